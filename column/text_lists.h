@@ -1,0 +1,31 @@
+// Text-list operations on stage lists. A text list is the host's packed text
+// of several items joined by "\n", as a block's "Exit Stream Stage" reads.
+//
+// Numbers are taken from items with the host conversion; an item that does
+// not convert counts as 0. None of these report anything.
+//
+//   std::string bottom;
+//   text_list_max_stage("1\n5\n12\n", bottom);          // "12"
+//   text_list_item_equals(1, "1\n5\n12", "5.0");         // 1
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+// Copies the item at the 0-based `index` into `out`; `out` is left alone when
+// the list is shorter.
+void text_list_item(int index, std::string_view text_list, std::string& out);
+// 1 when the item at `index`, as a number, equals `value` as a number; 0 when
+// it differs or `value` does not convert. At most 500 items are read; items
+// not present count as 0.
+int text_list_item_equals(int index, std::string_view text_list, std::string_view value);
+// `out` = the largest item that converts to a number greater than 0,
+// truncated and printed with "%d"; "0" when there is none.
+void text_list_max_stage(std::string_view text_list, std::string& out);
+// 0 when the object cannot be read (`out` untouched); otherwise 1 with `out` =
+// the slot's value text, or the empty text when the object has no such slot.
+int object_slot_text(std::string_view object, std::string_view slot, std::string& out);
+
+}  // namespace tw

@@ -1,0 +1,50 @@
+// The call context: the host objects of the current `tw_init_main_init` call,
+// which every preprocessing step reads, and the ways of reaching the store's
+// objects through them.
+//
+// Filled at the start of every call and left as it is afterwards. The
+// simulator file name keeps its earlier value when a call's simulator case has
+// no file name. Helpers here open objects but never report anything; a handle
+// whose object is missing is simply not valid.
+//
+//   CvkGenericObject block = tw::open_by_name("T-101");
+//   if (block.IsValid() && tw::simulator_type() == 1) { ... }
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/object_store.h"
+
+namespace tw {
+
+// Object class codes passed to the host's constructors.
+inline constexpr int kBlockClass = 405;           // blocks and created unit operations
+inline constexpr int kStreamClass = 705;          // simulator streams
+inline constexpr int kProjectStreamClass = 3005;  // project streams
+
+struct CallContext {
+  CvkBase* project = nullptr;
+  CvkSimCase* simulator_info = nullptr;
+  CvkSimCaseObject* flowsheet_area = nullptr;
+  std::string simulator_file;  // file name of `simulator_info`, kept across calls
+};
+
+// The module-wide call context (the library is not reentrant).
+CallContext& call_context();
+
+// get_simulator_type_api(project, simulator_file).
+int simulator_type();
+// The simulator case's own SimType(); 0 without a simulator case.
+int case_sim_type();
+
+// CvkGenericObject(project, simulator_file, name, 0, 0, 0).
+CvkGenericObject open_by_name(std::string_view name);
+// CvkSimCaseObject(name, 405, flowsheet_area, 0).
+CvkSimCaseObject open_block(std::string_view name);
+// CvkSimCaseObject(name, 705, simulator_info, create).
+CvkSimCaseObject open_stream(std::string_view name, int create = 0);
+// CvkGenericObject(other.UserInstance(), other.FnWithPath(), name, 0, 0, 0).
+CvkGenericObject open_beside(const CvkBaseObject& other, std::string_view name);
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+// Stripping steam of a column or side stripper without reboiler: a stream on
+// the target's port "Steam Stream" with the steam rate of the tower's
+// extra-stage record, the steam temperature and pressure, and the steam
+// density from the host's property library; its name is added to the
+// target's "INLET STREAM" list.
+//
+// Any missing piece (rate, temperature or pressure with units, stream) ends
+// the step without steam; nothing is reported.
+//
+//   make_stripping_steam(block, block, block, 8);   // main column, stage 8
+#pragma once
+
+#include <string>
+
+#include "host/object_store.h"
+
+namespace tw {
+
+inline constexpr double kWaterMolecularWeight = 18.02;
+
+void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValueObject& results,
+                          int stage);
+// Side stripper: the container's "STEAM TEMPERATURE <key>" in its
+// "STEAM TEMPERATURE UNITS" ("F" when missing). 1 when found.
+int read_stripper_steam_temperature(const CvkValueObject& results, const CvkValueObject& tower,
+                                    double& value, std::string& units);
+// The same with "STEAM PRESSURE <key>" and "STEAM PRESSURE UNITS" ("PSIA").
+int read_stripper_steam_pressure(const CvkValueObject& results, const CvkValueObject& tower,
+                                 double& value, std::string& units);
+
+}  // namespace tw
