@@ -1,9 +1,102 @@
 #include "column/column_driver.h"
 
-// Placeholder: replaced when this step is built.
-namespace tw {
+#include <cmath>
+#include <limits>
+#include <string>
 
-void preprocess_column(std::string_view) {}
-void preprocess_stripper_column(std::string_view) {}
+#include "column/column_duties.h"
+#include "column/stage_locations.h"
+#include "entry/call_context.h"
+#include "equipment/stripping_steam.h"
+#include "host/object_store.h"
+#include "host/services.h"
+#include "streams/column_streams.h"
+#include "streams/product_classification.h"
+
+namespace tw {
+namespace {
+
+enum class ColumnKind { kPlain, kStripper };
+
+// The duties as the duty step left them on the block; their units are not
+// needed, only whether they are 0. A missing value stays 0.
+void read_duties(const CvkValueObject& block, double& condenser_duty, double& reboiler_duty) {
+  if (!block.IsValid()) return;
+  block.GetValue("Condenser duty", condenser_duty);
+  block.GetValue("Reboiler duty", reboiler_duty);
+}
+
+// The stage number of a stage label such as "8" or "8."; a label that is no
+// number, or one no stage number can hold, gives 0.
+int stage_number(const std::string& label) {
+  double number = 0.0;
+  if (convert_todouble(label, number) != 0 || !std::isfinite(number)) return 0;
+  if (number <= 0.0 || number >= static_cast<double>(std::numeric_limits<int>::max())) return 0;
+  return static_cast<int>(number);
+}
+
+// The steps shared by both drivers. A plain column also gets its utilities;
+// a stripper without reboiler gets its stripping steam instead of a reboiler
+// return. The stripper's block is opened in the simulator case's file with
+// path, the plain column's in the simulator file of the call.
+void preprocess(std::string_view block, ColumnKind kind) {
+  const bool stripper = kind == ColumnKind::kStripper;
+  ColumnStages stages;
+  double condenser_duty = 0.0;
+  double reboiler_duty = 0.0;
+
+  status_write(10, 3, "Obtaining column stage information.");
+  if (find_column_stages(block, stages) == 0) return;
+
+  status_write(20, 3, "Obtaining condenser information.");
+  write_column_duty(block, "Condenser duty", stages.reflux);
+  status_write(25, 3, "Obtaining reboiler information.");
+  write_column_duty(block, "Reboiler duty", stages.reboiler_return);
+  if (!stripper) {
+    write_column_utility(block, "CONDENSER", stages.reflux);
+    write_column_utility(block, "REBOILER", stages.reboiler_return);
+  }
+
+  status_write(30, 3,
+               "Determining overhead (vapor and water) product and liquid bottom product streams.");
+  determine_column_products(block);
+
+  const CallContext& ctx = call_context();
+  std::string file = ctx.simulator_file;
+  if (stripper) file = ctx.simulator_info != nullptr ? ctx.simulator_info->FnWithPath() : "";
+  CvkGenericObject column(ctx.project, file, block, 0, 0, 0);
+  read_duties(column, condenser_duty, reboiler_duty);
+
+  status_write(stripper ? 35 : 30, 3, "Determining overhead exit stream properties.");
+  make_overhead_exit(column, stages.overhead, condenser_duty);
+
+  if (condenser_duty != 0.0) {
+    status_write(40, 3, "Obtaining reflux stream information");
+    make_column_stream(block, "Reflux", stages.reflux);
+  }
+  if (reboiler_duty != 0.0) {
+    status_write(50, 3, "Obtaining reboiler return stream information.");
+    make_column_stream(block, "Bottoms Return", stages.reboiler_return);
+  } else if (stripper) {
+    // No reboiler: steam enters at the stage a reboiler would return to.
+    const int steam_stage = stage_number(stages.reboiler_return);
+    status_write(55, 3, "Obtaining steam information.");
+    make_stripping_steam(column, column, column, steam_stage);
+  }
+
+  status_write(60, 3, "Obtaining bottoms exit stream information.");
+  make_bottoms_exit(column, stages.reboiler_inlet, reboiler_duty);
+
+  status_write(70, 3, "Adding column inlet streams.");
+  add_column_feeds(block);
+}
+
+}  // namespace
+
+void preprocess_column(std::string_view block) { preprocess(block, ColumnKind::kPlain); }
+
+void preprocess_stripper_column(std::string_view block) {
+  preprocess(block, ColumnKind::kStripper);
+}
 
 }  // namespace tw

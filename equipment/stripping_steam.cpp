@@ -1,10 +1,143 @@
 #include "equipment/stripping_steam.h"
 
-// Placeholder: replaced when this step is built.
-namespace tw {
+#include <string>
+#include <string_view>
 
-void make_stripping_steam(CvkValueObject&, CvkValueObject&, CvkValueObject&, int) {}
-int read_stripper_steam_temperature(const CvkValueObject&, const CvkValueObject&, double&, std::string&) { return 0; }
-int read_stripper_steam_pressure(const CvkValueObject&, const CvkValueObject&, double&, std::string&) { return 0; }
+#include "column/stage_profiles.h"
+#include "entry/call_context.h"
+#include "host/services.h"
+#include "host/values.h"
+#include "streams/port_streams.h"
+#include "streams/stream_properties.h"
+
+namespace tw {
+namespace {
+
+// A main column is stripped with its own steam values; a side stripper's
+// come from its container. The callers hand the same object for a main
+// column, so identity (or the same name in the same file) decides.
+bool same_object(const CvkValueObject& a, const CvkValueObject& b) {
+  if (&a == &b) return true;
+  return a.IsValid() && b.IsValid() && a.ObjectName() == b.ObjectName() &&
+         a.FnWithPath() == b.FnWithPath();
+}
+
+// The main column's own "STEAM TEMPERATURE" or "STEAM PRESSURE": only a
+// number that carries its units counts.
+bool read_own_steam_value(const CvkValueObject& target, std::string_view slot_name,
+                          double& value, std::string& units) {
+  CvkSlot slot;
+  if (!target.GetValue(slot_name, slot) || !slot.IsNumber() || !slot.HasUnits()) return false;
+  value = slot.GetNumber();
+  units = slot.Units();
+  return true;
+}
+
+// The side stripper's value "<quantity> <key>" of its container, in the units
+// of the container's "<quantity> UNITS" (`default_units` when missing). The
+// key is what follows the first "#" of the stripper's unit-operation name.
+int read_stripper_steam_value(const CvkValueObject& results, const CvkValueObject& tower,
+                              std::string_view quantity, std::string_view default_units,
+                              double& value, std::string& units) {
+  if (!results.IsValid() || !tower.IsValid()) return 0;
+
+  CvkSlot name_slot;
+  if (!results.GetValue("__UNIT_OP_NAME__", name_slot)) return 0;
+  const CvkString unit_op_name(slot_to_text(name_slot));
+  // A name without "#" has no key at all; it is not read as the whole name.
+  const long hash = unit_op_name.Find('#');
+  if (hash <= 0) return 0;
+  const std::string key = unit_op_name.Mid(hash + 1);
+
+  std::string container_name;
+  if (!tower.GetValue("SIDESTRIPPERS", container_name)) return 0;
+  CvkGenericObject container = open_beside(results, container_name);
+  if (!container.IsValid()) return 0;
+
+  std::string container_units;
+  if (!container.GetValue(std::string(quantity) + " UNITS", container_units)) {
+    container_units = default_units;
+  }
+  double number = 0.0;
+  if (!container.GetValue(std::string(quantity) + " " + key, number)) return 0;
+  value = number;
+  units = container_units;
+  return 1;
+}
+
+}  // namespace
+
+int read_stripper_steam_temperature(const CvkValueObject& results, const CvkValueObject& tower,
+                                    double& value, std::string& units) {
+  return read_stripper_steam_value(results, tower, "STEAM TEMPERATURE", "F", value, units);
+}
+
+int read_stripper_steam_pressure(const CvkValueObject& results, const CvkValueObject& tower,
+                                 double& value, std::string& units) {
+  return read_stripper_steam_value(results, tower, "STEAM PRESSURE", "PSIA", value, units);
+}
+
+void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValueObject& results,
+                          int stage) {
+  if (!target.IsValid() || !tower.IsValid() || !results.IsValid() || stage <= 0) return;
+  const bool main_column = same_object(target, tower) || same_object(target, results);
+
+  const std::string stage_text = slot_to_text(CvkSlot::Number(static_cast<double>(stage)));
+  double rate = 0.0;
+  if (get_extra_stage_value(tower, stage_text, "STEAM RATE", rate) == 0 || !(rate > 0.0)) return;
+  std::string flow_units;
+  if (!tower.GetValue("stage flow rate units", flow_units)) flow_units = "LB/H";
+  double mass_rate = rate;
+  units_adjust(flow_units, "LB/H", rate, &mass_rate);
+
+  double temperature = 0.0;
+  double pressure = 0.0;
+  std::string temperature_units;
+  std::string pressure_units;
+  if (main_column) {
+    if (!read_own_steam_value(target, "STEAM TEMPERATURE", temperature, temperature_units)) return;
+  } else if (read_stripper_steam_temperature(results, tower, temperature, temperature_units) == 0) {
+    return;
+  }
+  double temperature_f = temperature;
+  units_adjust(temperature_units, "DEG F", temperature, &temperature_f);
+  if (main_column) {
+    if (!read_own_steam_value(target, "STEAM PRESSURE", pressure, pressure_units)) return;
+  } else if (read_stripper_steam_pressure(results, tower, pressure, pressure_units) == 0) {
+    return;
+  }
+  double pressure_psia = pressure;
+  units_adjust(pressure_units, "PSIA", pressure, &pressure_psia);
+
+  create_port_stream(target.ObjectName(), "Steam Stream");
+  std::string stream_name;
+  if (!target.GetValue("Steam Stream", stream_name) || stream_name.empty()) return;
+
+  double temperature_k = temperature_f;
+  units_adjust("DEG F", "DEG K", temperature_f, &temperature_k);
+  double pressure_atm = pressure_psia;
+  units_adjust("PSIA", "ATM", pressure_psia, &pressure_atm);
+  const double density_gcc = lib_den_for_phase("Steam", temperature_k, pressure_atm, "gas");
+  double density_pcf = density_gcc;
+  units_adjust("gm/cc", "PCF", density_gcc, &density_pcf);
+
+  {
+    CvkSimCaseObject stream = open_stream(stream_name, 0);
+    if (!stream.IsValid()) return;
+    stream.SetValue("PRIMARY FLUID COMPONENT", "Steam");
+  }
+
+  PropertySet steam;
+  steam.pressure = pressure_psia;
+  steam.temperature = temperature_f;
+  steam.molar_flow = mass_rate / kWaterMolecularWeight;
+  steam.mass_flow = mass_rate;
+  steam.molecular_weight = kWaterMolecularWeight;
+  steam.density = density_pcf;
+  steam.vapour_fraction = 1.0;
+  write_stream_conditions(stream_name, steam);
+
+  target.SetValue("INLET STREAM", stream_name, 1);
+}
 
 }  // namespace tw
