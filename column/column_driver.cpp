@@ -1,11 +1,10 @@
 #include "column/column_driver.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "column/column_duties.h"
 #include "column/stage_locations.h"
+#include "column/stage_numbers.h"
 #include "entry/call_context.h"
 #include "equipment/stripping_steam.h"
 #include "host/object_store.h"
@@ -24,15 +23,6 @@ void read_duties(const CvkValueObject& block, double& condenser_duty, double& re
   if (!block.IsValid()) return;
   block.GetValue("Condenser duty", condenser_duty);
   block.GetValue("Reboiler duty", reboiler_duty);
-}
-
-// The stage number of a stage label such as "8" or "8."; a label that is no
-// number, or one no stage number can hold, gives 0.
-int stage_number(const std::string& label) {
-  double number = 0.0;
-  if (convert_todouble(label, number) != 0 || !std::isfinite(number)) return 0;
-  if (number <= 0.0 || number >= static_cast<double>(std::numeric_limits<int>::max())) return 0;
-  return static_cast<int>(number);
 }
 
 // The steps shared by both drivers. A plain column also gets its utilities;
@@ -79,7 +69,8 @@ void preprocess(std::string_view block, ColumnKind kind) {
     make_column_stream(block, "Bottoms Return", stages.reboiler_return);
   } else if (stripper) {
     // No reboiler: steam enters at the stage a reboiler would return to.
-    const int steam_stage = stage_number(stages.reboiler_return);
+    // A label that is no number gives stage 0, for which no steam is made.
+    const int steam_stage = truncate_stage_number(stage_number(stages.reboiler_return));
     status_write(55, 3, "Obtaining steam information.");
     make_stripping_steam(column, column, column, steam_stage);
   }

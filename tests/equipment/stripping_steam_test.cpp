@@ -174,7 +174,9 @@ TEST(StrippingSteam, StripperKeyIsTheTextAfterTheFirstHash) {
     std::string units;
     EXPECT_EQ(read_stripper_steam_temperature(results, tower, value, units), c.found);
     EXPECT_EQ(value, c.temperature);
-    if (c.found == 1) EXPECT_EQ(units, "F");
+    if (c.found == 1) {
+      EXPECT_EQ(units, "F");
+    }
   }
 }
 
