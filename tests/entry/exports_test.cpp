@@ -196,5 +196,14 @@ TEST(StageValueExportTest, AnswersZeroForUnusableArguments) {
   EXPECT_EQ(value, 0.0);
 }
 
+TEST(StageValueExportTest, ReadsTheProfileWithoutAnEarlierCall) {
+  Report r;
+  r.object("T-1").set("STAGE PRESSURE", "T-1 P");
+  r.profile("T-1 P", {{"1", "14.7"}, {"12", "18.0"}});
+  CvkGenericObject block(r.project(), r.simulator_case()->Fn(), "T-1");
+  EXPECT_EQ(tw_init_get_stage_value_new(&block, "STAGE PRESSURE", "12"), 18.0);
+  EXPECT_EQ(tw_init_get_stage_value_new(&block, "STAGE PRESSURE", "7"), 0.0);
+}
+
 }  // namespace
 }  // namespace tw::test
