@@ -31,6 +31,16 @@ struct ThrowingProject : CvkBase {
   ThrowingProject() : CvkBase(nullptr) {}
   int IsValid() const override { throw std::runtime_error("store failure"); }
 };
+// A flowsheet area that passes validation, then fails with a C++ exception
+// the next time it is asked (when the work opens the block under it).
+struct FailingArea : CvkSimCaseObject {
+  explicit FailingArea(const CvkSimCaseObject& area) : CvkSimCaseObject(area.Data()) {}
+  int IsValid() const override {
+    if (asked_++ > 0) throw std::runtime_error("store failure");
+    return CvkSimCaseObject::IsValid();
+  }
+  mutable int asked_ = 0;
+};
 struct ThrowingObject : CvkSimCaseObject {
   ThrowingObject() : CvkSimCaseObject(std::shared_ptr<CvkObjectData>()) {}
   int IsValid() const override { throw std::runtime_error("store failure"); }
@@ -165,6 +175,22 @@ TEST(EntryPointTest, NoExceptionReachesTheHost) {
   EXPECT_NO_THROW(tw_init_main_init(&project, r.simulator_case(), r.flowsheet_area(), "T-1", 0,
                                     r.created_objects()));
   EXPECT_TRUE(r.status().empty());
+  EXPECT_EQ(r.cursor_show_count(), shown_before);
+  EXPECT_TRUE(r.cursor_restored());
+}
+
+TEST(EntryPointTest, FailureDuringTheWorkEndsQuietly) {
+  Report r;
+  r.object("T-1").set("ITEM MODEL", "RADFRAC");
+  FailingArea area(*r.flowsheet_area());
+  const int shown_before = r.cursor_show_count();
+  EXPECT_NO_THROW(
+      tw_init_main_init(r.project(), r.simulator_case(), &area, "T-1", 0, r.created_objects()));
+  const std::vector<StatusLine> status = r.status();
+  ASSERT_FALSE(status.empty());
+  EXPECT_EQ(status.front().text, "Opening simulator report.");
+  EXPECT_NE(status.back().text, "Completed preprocessing.") << "a failed call is not reported done";
+  EXPECT_TRUE(r.messages().empty());
   EXPECT_EQ(r.cursor_show_count(), shown_before);
   EXPECT_TRUE(r.cursor_restored());
 }
