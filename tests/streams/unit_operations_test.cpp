@@ -43,13 +43,12 @@ TEST(CreateUnitOperation, FindsAFreeNameByAppendingACounter) {
 TEST(CreateUnitOperation, ReportsAUnitOperationThatCannotBeCreated) {
   Report r;
   r.enter();
-  call_context().flowsheet_area = nullptr;  // no parent to create it under
 
-  std::string name = "PA 1 to 3 #1";
+  std::string name;  // the store takes no object without a name
   create_unit_operation(name);
 
   ASSERT_EQ(r.messages().size(), 1u);
-  EXPECT_EQ(r.messages()[0].text, "Could not create unit operation: < PA 1 to 3 #1 >");
+  EXPECT_EQ(r.messages()[0].text, "Could not create unit operation: <  >");
 }
 
 class SubstitutedParent : public ::testing::Test {
@@ -136,7 +135,10 @@ TEST(StandardRegistration, NameIsTheSubObjectGuidElseTheDisplayName) {
 
 TEST(StandardRegistration, WritesClassificationAndHidesHousekeepingSlots) {
   Report r;
-  r.object("HX-1").set("__UNITOP_GUID", "g-1").set("__FLOWSHEET_GUID", "f-1");
+  r.object("HX-1")
+      .set("__UNITOP_GUID", "g-1")
+      .set("__FLOWSHEET_GUID", "f-1")
+      .set("object name", "HX-1");
   r.enter();
 
   CvkGenericObject unit = open_by_name("HX-1");
