@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entry/call_context.h"
@@ -232,6 +234,43 @@ TEST_F(ColumnStreamProperties, ZeroConditionsWriteNoInfinityOrNaN) {
   }
 }
 
+TEST(StreamFluidDescription, FromTheProductStreamsOfTheLabel) {
+  struct Case {
+    const char* label;
+    std::vector<std::pair<const char*, const char*>> products;  // block slot, stream
+    const char* description;
+  };
+  const Case cases[] = {
+      {"Reflux", {{"Overhead liquid product", "L1"}, {"Overhead Vapor product", "V1"}},
+       "N-PENTANE"},
+      {"Reflux", {{"Overhead Vapor product", "STM"}}, "Water"},
+      {"reflux", {{"Overhead Exit", "OVHD"}}, "N-BUTANE"},
+      {"Overhead Exit", {{"Overhead liquid product", "L1"}}, "N-PENTANE"},
+      {"Overhead Exit", {{"Overhead Exit", "OVHD"}, {"Overhead liquid product", "L1"}},
+       "N-BUTANE"},
+      {"Bottoms Exit", {{"BOTTOMS PRODUCT", "B1"}}, "N-DECANE"},
+      {"BOTTOMS RETURN", {{"Bottoms Exit", "WTR"}, {"BOTTOMS PRODUCT", "B1"}}, "Steam"},
+      {"Bottoms Exit Extra", {{"BOTTOMS PRODUCT", "B1"}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Report r;
+    r.object("L1").set("PRIMARY FLUID COMPONENT", "N-PENTANE");
+    r.object("V1").set("PRIMARY FLUID COMPONENT", "PROPANE");
+    r.object("STM").set("PRIMARY FLUID COMPONENT", "Steam");
+    r.object("OVHD").set("PRIMARY FLUID COMPONENT", "N-BUTANE");
+    r.object("B1").set("PRIMARY FLUID COMPONENT", "N-DECANE");
+    r.object("WTR").set("PRIMARY FLUID COMPONENT", "Water");
+    auto block = r.object("T-101");
+    for (const auto& [slot, stream] : c.products) block.set(slot, stream);
+    r.enter();
+
+    std::string description;
+    stream_fluid_description("T-101", "NEW", description, c.label, 0.0);
+    EXPECT_EQ(description, c.description);
+  }
+}
+
 TEST(ProductMolecularWeight, EarlyExitsGiveMinus100) {
   Report r;
   r.object("T-101").set("ITEM MODEL", "RADFRAC");
@@ -280,12 +319,14 @@ TEST(ProductMolecularWeight, OverheadExitOfTheBlockElseTheHeavierFlowingProduct)
 TEST(MixStreamProperties, WeightsPhasePropertiesByMassFlow) {
   struct Case {
     const char* name;
+    double first_liquid_mass;
     double second_liquid_mass;
-    double density;
+    std::optional<double> density;  // nullopt: not written
   };
   const Case cases[] = {
-      {"both liquid", 100.0, 52.5},
-      {"second without liquid", 0.0, 50.0},
+      {"both liquid", 300.0, 100.0, 52.5},
+      {"second without liquid", 300.0, 0.0, 50.0},
+      {"neither with liquid", 0.0, 0.0, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -295,7 +336,7 @@ TEST(MixStreamProperties, WeightsPhasePropertiesByMassFlow) {
         .set("MOLECULAR WEIGHT", 114.0)
         .set("TEMPERATURE", 300.0, "DEG F")
         .set("TOTAL MASS FLOW", 300.0, "LB/H")
-        .set("LIQUID MASS FLOW", 300.0, "LB/H")
+        .set("LIQUID MASS FLOW", c.first_liquid_mass, "LB/H")
         .set("LIQUID MASS DENSITY", 50.0, "PCF");
     r.object("B")
         .set("TOTAL MASS FLOW", 100.0, "LB/H")
@@ -307,7 +348,11 @@ TEST(MixStreamProperties, WeightsPhasePropertiesByMassFlow) {
     CvkGenericObject target = open_by_name("MIX");
     mix_stream_properties(target, open_by_name("A"), open_by_name("B"));
 
-    EXPECT_DOUBLE_EQ(r.number("MIX", "LIQUID MASS DENSITY"), c.density);
+    if (c.density) {
+      EXPECT_DOUBLE_EQ(r.number("MIX", "LIQUID MASS DENSITY"), *c.density);
+    } else {
+      EXPECT_FALSE(r.has_slot("MIX", "LIQUID MASS DENSITY"));
+    }
     EXPECT_EQ(r.number("MIX", "TOTAL MASS FLOW"), 400.0);
     EXPECT_EQ(r.text("MIX", "PRIMARY FLUID COMPONENT"), "N-OCTANE");
     EXPECT_EQ(r.number("MIX", "TEMPERATURE"), 300.0);
