@@ -45,7 +45,11 @@ int reboiler_return_molecular_weight(std::string_view block, std::string_view st
 inline constexpr int kLiquidPhase = 0;
 inline constexpr int kVapourPhase = 1;
 // Molar flow ("LBMOL/H", never negative) of the first exit stream at `stage`
-// when it is wholly of `phase`, else 0.
+// when it is wholly of `phase`, else 0. A stream whose "MOLECULAR WEIGHT" is 0
+// or less gives 0.
 double exit_stream_molar_flow(std::string_view block, std::string_view stage, int phase);
+// The same stream's mass flow of that phase ("LB/H", never negative), for
+// simulator cases that report stage flows by mass.
+double exit_stream_mass_flow(std::string_view block, std::string_view stage, int phase);
 
 }  // namespace tw
