@@ -6,7 +6,11 @@
 // All values are in the internal units: "PSIA", "DEG F", "LB/H", "LBMOL/H",
 // "PCF". Simulator cases of type 3 report stage flows by mass (the molar
 // values are then 0). Missing objects or profile values leave the outputs in
-// question as the caller set them; nothing is shown to the user.
+// question as the caller set them; nothing is shown to the user. A stage
+// without a profile flow takes the flow of the exit stream at that stage
+// (column/exit_stream_flow.cpp); a stage without a positive profile density
+// takes the estimate from the block's streams. The reboiler-return balance is
+// in column/reboiler_balance.cpp.
 //
 //   StreamConditions c;
 //   read_stage_stream_conditions("T-101", stages.reflux, c, "Reflux");
