@@ -1,15 +1,69 @@
 #include "column/stage_profiles.h"
 
-// Placeholder: replaced when this step is built.
+#include <string>
+
+#include "column/stage_numbers.h"
+#include "entry/call_context.h"
+#include "host/services.h"
+
 namespace tw {
 
-double profile_stage_value(const CvkValueObject&, std::string_view, std::string_view, std::string_view) { return 0; }
-double get_stage_value(std::string_view, std::string_view, std::string_view) { return 0; }
-int renumber_subcooled_stage(const CvkValueObject&, std::string_view) { return 0; }
-void find_units_object(std::string_view, std::string&) {}
-void read_stage_units(std::string_view, StageUnits&) {}
-double get_tray_property(const CvkValueObject&, std::string_view, std::string_view, std::string_view, std::string&) { return 0; }
-int get_extra_stage_value(const CvkValueObject&, std::string_view, std::string_view, double&) { return 0; }
-std::string slot_to_text(const CvkSlot&) { return {}; }
+double profile_stage_value(const CvkValueObject& object, std::string_view file,
+                           std::string_view profile_slot, std::string_view stage) {
+  if (!object.IsValid() || stage.empty()) return 0.0;
+  std::string profile_name;
+  if (!object.GetValueWithInheritance(profile_slot, profile_name)) return 0.0;
+  // The profile's slots are named by stage label: read the one slot directly.
+  CvkGenericObject profile(object.UserInstance(), file, profile_name);
+  std::string value;
+  if (!profile.IsValid() || !profile.GetValue(stage, value)) return 0.0;
+  return stage_number(value);
+}
+
+double get_stage_value(std::string_view block, std::string_view profile_slot,
+                       std::string_view stage) {
+  CvkGenericObject block_object = open_by_name(block);
+  if (!block_object.IsValid()) return 0.0;
+  if (same_text_ignoring_case(stage, "SUBC")) renumber_subcooled_stage(block_object, profile_slot);
+  return profile_stage_value(block_object, call_context().simulator_file, profile_slot, stage);
+}
+
+void find_units_object(std::string_view block, std::string& out) {
+  if (simulator_type() != 6) {
+    out = std::string(block);
+    return;
+  }
+  CvkGenericObject block_object = open_by_name(block);
+  if (!block_object.IsValid()) return;
+  std::string reference;
+  if (block_object.GetValue("units object reference", reference)) out = reference;
+}
+
+void read_stage_units(std::string_view units_object, StageUnits& units) {
+  units = StageUnits{};
+  CvkGenericObject source = open_by_name(units_object);
+  if (!source.IsValid()) return;
+  std::string text;
+  if (source.GetValueWithInheritance("stage flow rate units", text)) units.flow = text;
+  if (source.GetValueWithInheritance("stage pressure units", text)) units.pressure = text;
+  if (source.GetValueWithInheritance("stage temperature units", text)) units.temperature = text;
+}
+
+std::string slot_to_text(const CvkSlot& slot) {
+  switch (slot.GetKind()) {
+    case CvkSlot::Kind::kNumber: {
+      CvkString text(compiler_float_to_string(slot.GetNumber()));
+      text.TrimRight();
+      return text.Text();
+    }
+    case CvkSlot::Kind::kText:
+      return slot.GetText();
+    case CvkSlot::Kind::kList:
+      return slot.GetList().empty() ? std::string() : slot.GetList().front();
+    case CvkSlot::Kind::kEmpty:
+      break;
+  }
+  return {};
+}
 
 }  // namespace tw

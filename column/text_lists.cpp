@@ -1,11 +1,68 @@
 #include "column/text_lists.h"
 
-// Placeholder: replaced when this step is built.
+#include <string>
+
+#include "column/stage_numbers.h"
+#include "entry/call_context.h"
+#include "host/services.h"
+
 namespace tw {
 
-void text_list_item(int, std::string_view, std::string&) {}
-int text_list_item_equals(int, std::string_view, std::string_view) { return 0; }
-void text_list_max_stage(std::string_view, std::string&) {}
-int object_slot_text(std::string_view, std::string_view, std::string&) { return 0; }
+namespace {
+
+// How many items of a list text_list_item_equals looks at.
+constexpr int kMaxComparedItems = 500;
+
+}  // namespace
+
+void text_list_item(int index, std::string_view text_list, std::string& out) {
+  if (index < 0) return;
+  std::string rest(text_list);
+  std::string item;
+  for (int position = 0; list_pop_first(rest, item); ++position) {
+    if (position == index) {
+      out = item;
+      return;
+    }
+  }
+}
+
+int text_list_item_equals(int index, std::string_view text_list, std::string_view value) {
+  double wanted = 0.0;
+  if (convert_todouble(value, wanted) != 0) return 0;
+  // An item past the end of the list (or past the items read) counts as 0.
+  double item_number = 0.0;
+  if (index >= 0 && index < kMaxComparedItems) {
+    std::string rest(text_list);
+    std::string item;
+    for (int position = 0; list_pop_first(rest, item); ++position) {
+      if (position == index) {
+        item_number = stage_number(item);
+        break;
+      }
+    }
+  }
+  return item_number == wanted ? 1 : 0;
+}
+
+void text_list_max_stage(std::string_view text_list, std::string& out) {
+  double largest = 0.0;
+  std::string rest(text_list);
+  std::string item;
+  while (list_pop_first(rest, item)) {
+    double number = stage_number(item);
+    if (number > largest) largest = number;
+  }
+  out = stage_label(truncate_stage_number(largest));
+}
+
+int object_slot_text(std::string_view object, std::string_view slot, std::string& out) {
+  CvkGenericObject source = open_by_name(object);
+  if (!source.IsValid()) return 0;
+  std::string text;
+  if (!source.GetValue(slot, text)) text.clear();
+  out = text;
+  return 1;
+}
 
 }  // namespace tw

@@ -19,6 +19,10 @@
 #include "host/object_store.h"
 #include "host/services.h"
 
+namespace tw::standin {
+class Session;
+}
+
 namespace tw::test {
 
 struct SimulatorType {
@@ -73,6 +77,10 @@ class Report {
   Report& case_type(int type);
   Report& metric(bool metric = true);
   Report& simulator_file(std::string_view file);
+  // The names of the project and the flowsheet area ("PROJECT", "AREA-1");
+  // an empty name makes that host object invalid.
+  Report& project_name(std::string_view name);
+  Report& flowsheet_area_name(std::string_view name);
 
   // Creates the object (or returns the builder of an existing one).
   ObjectBuilder object(std::string_view name);
@@ -118,6 +126,9 @@ class Report {
   int cursor_show_count() const;
   bool cursor_restored() const;
   void clear_records();
+
+  // The stand-in session underneath, for what the builder does not cover.
+  standin::Session& session();
 
  private:
   friend class ObjectBuilder;

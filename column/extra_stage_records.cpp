@@ -1,0 +1,37 @@
+// Extra-stage records of simulator type 3: one object per entry of the
+// tower's "EXTRA STAGE INFO", each describing the stage named by its
+// "PA STAGE NUM" with numbers such as "PA DRAW RATE". Declared in
+// column/stage_profiles.h.
+#include <string>
+#include <vector>
+
+#include "column/stage_profiles.h"
+#include "entry/call_context.h"
+
+namespace tw {
+
+int get_extra_stage_value(const CvkValueObject& tower, std::string_view stage,
+                          std::string_view slot, double& out) {
+  if (!tower.IsValid() || stage.empty() || slot.empty()) return 0;
+
+  CvkSlot info;
+  if (!tower.GetValue("EXTRA STAGE INFO", info)) return 0;
+  std::vector<std::string> records;
+  if (info.IsText()) records.push_back(info.GetText());
+  if (info.IsList()) records = info.GetList();
+
+  for (const std::string& record_name : records) {
+    if (record_name.empty()) continue;
+    CvkGenericObject record = open_beside(tower, record_name);
+    if (!record.IsValid()) continue;
+    CvkSlot record_stage;
+    if (!record.GetValue("PA STAGE NUM", record_stage)) continue;
+    if (CvkString(slot_to_text(record_stage)).Compare(stage, 1) != 0) continue;
+    if (record.GetValue(slot, out)) break;
+    // A record of this stage without the value: a later one may have it.
+    out = -1.0;
+  }
+  return out >= 0.0 ? 1 : 0;
+}
+
+}  // namespace tw

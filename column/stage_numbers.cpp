@@ -1,0 +1,46 @@
+#include "column/stage_numbers.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include "host/services.h"
+#include "host/values.h"
+
+namespace tw {
+
+double stage_number(std::string_view text) {
+  double value = 0.0;
+  if (convert_todouble(text, value) != 0 || !std::isfinite(value)) return 0.0;
+  return value;
+}
+
+int truncate_stage_number(double value) {
+  constexpr int kLowest = INT_MIN + 1;
+  constexpr int kHighest = INT_MAX - 1;
+  if (std::isnan(value)) return 0;
+  double whole = std::trunc(value);
+  if (whole <= static_cast<double>(kLowest)) return kLowest;
+  if (whole >= static_cast<double>(kHighest)) return kHighest;
+  return static_cast<int>(whole);
+}
+
+std::string stage_label(int stage) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%i", stage);
+  return text;
+}
+
+std::string thermosiphon_label(int stage) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%i - Thermosiphon", stage);
+  std::string label = text;
+  if (label.size() > kThermosiphonLabelLimit) label.resize(kThermosiphonLabelLimit);
+  return label;
+}
+
+bool same_text_ignoring_case(std::string_view a, std::string_view b) {
+  return CvkString(a).Compare(b, 1) == 0;
+}
+
+}  // namespace tw

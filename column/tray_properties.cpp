@@ -1,0 +1,69 @@
+// Tray properties of simulator type 3: per-phase objects named
+// "<tower> - LIQUID TRAY PROPERTIES" / "<tower> - VAPOR TRAY PROPERTIES" whose
+// slots name stage tables in the tower's simulator database. Declared in
+// column/stage_profiles.h.
+#include <string>
+
+#include "column/stage_numbers.h"
+#include "column/stage_profiles.h"
+#include "entry/call_context.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double kMissing = -1.0;
+
+std::string upper_case(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+// Closes the database on every path once it has been opened.
+class OpenDatabase {
+ public:
+  explicit OpenDatabase(CvkODB& database) : database_(database) {
+    if (!database_.IsOpen()) database_.Open(0);
+  }
+  ~OpenDatabase() {
+    if (database_.IsOpen()) database_.Close(0);
+  }
+  OpenDatabase(const OpenDatabase&) = delete;
+  OpenDatabase& operator=(const OpenDatabase&) = delete;
+
+ private:
+  CvkODB& database_;
+};
+
+}  // namespace
+
+double get_tray_property(const CvkValueObject& tower, std::string_view property,
+                         std::string_view phase, std::string_view stage, std::string& units) {
+  if (!tower.IsValid() || property.empty() || phase.empty() || stage.empty()) return kMissing;
+
+  std::string object_name = tower.ObjectName() + " - " + upper_case(phase) + " TRAY PROPERTIES";
+  CvkGenericObject properties = open_beside(tower, object_name);
+  if (!properties.IsValid()) return kMissing;
+
+  std::string property_units;
+  if (!properties.GetValue(std::string(property) + " UNITS", property_units)) property_units.clear();
+  units = property_units;
+
+  std::string table;
+  if (!properties.GetValue(property, table)) return kMissing;
+
+  CvkODB database(tower.UserInstance(), tower.Fn(), 0);
+  if (!database.IsValid()) return kMissing;
+  OpenDatabase open(database);
+  if (!database.ObjectExists(table)) return kMissing;
+
+  // The table's slots are named by stage key: read the one slot directly.
+  std::string value;
+  if (!database.GetValue(table, stage, value, 0)) return 0.0;
+  return stage_number(value);
+}
+
+}  // namespace tw

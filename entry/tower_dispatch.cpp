@@ -1,0 +1,68 @@
+#include "entry/tower_dispatch.h"
+
+#include "column/column_driver.h"
+#include "column/simulator_fixups.h"
+#include "entry/call_context.h"
+#include "entry/side_equipment_checks.h"
+#include "entry/tower_kind.h"
+#include "equipment/water_draws.h"
+#include "multisection/multisection_model.h"
+#include "streams/column_streams.h"
+
+namespace tw {
+
+namespace {
+
+void preprocess_stripper(std::string_view block, HostList* created_objects) {
+  preprocess_stripper_column(block);
+  check_stripper_side_equipment(block, created_objects);
+  if (case_sim_type() == 3) preprocess_water_draws(block);
+  // Listed once more after the side-equipment steps; the stripper driver
+  // has listed them once already.
+  add_column_feeds(block);
+}
+
+}  // namespace
+
+void preprocess_tower(int tower_kind, std::string_view block, HostList* created_objects) {
+  const int type = simulator_type();
+  if (type == 7) {
+    fix_column_type7(block);
+    return;
+  }
+  if (type == 5) {
+    fix_column_type5(block);
+    return;
+  }
+
+  switch (tower_kind) {
+    case kMultisectionBlock:
+      preprocess_multisection_item(block);
+      // The model step rewrites the section's "ITEM MODEL"; a main column
+      // section comes out as a plain column and gets its side equipment.
+      if (classify_tower_kind(block) == kPlainColumn) check_side_equipment(block, created_objects);
+      break;
+    case kPlainColumn:
+      preprocess_column(block);
+      check_side_equipment(block, created_objects);
+      if (case_sim_type() == 3) preprocess_water_draws(block);
+      break;
+    case kSideStripper:
+      if (type == 4) {
+        fix_stripper_type4(block);
+      } else if (type == 6) {
+        fix_stripper_type6(block);
+      } else {
+        break;
+      }
+      preprocess_stripper(block, created_objects);
+      break;
+    case kStripperColumn:
+      preprocess_stripper(block, created_objects);
+      break;
+    default:  // furnace and pumparound sections
+      break;
+  }
+}
+
+}  // namespace tw

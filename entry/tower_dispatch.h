@@ -1,0 +1,21 @@
+// The tower dispatch: a tower block goes, by simulator type and tower kind,
+// to the simulator-specific procedures (types 7 and 5 take every tower
+// block), the multi-section model, the column drivers with their
+// side-equipment checks, and the water-draw step of simulator case type 3.
+//
+// Tower kinds 2 (furnace section) and 3 (pumparound section), and side
+// strippers outside simulator types 4 and 6, are not preprocessed. The steps
+// report their own problems; the dispatch shows nothing of its own.
+//
+//   preprocess_tower(classify_tower_kind("T-101"), "T-101", created_objects);
+#pragma once
+
+#include <string_view>
+
+#include "host/services.h"
+
+namespace tw {
+
+void preprocess_tower(int tower_kind, std::string_view block, HostList* created_objects);
+
+}  // namespace tw

@@ -1,0 +1,37 @@
+// The host's number conversions: text to number (the whole text, blanks
+// aside, must be a finite number) and number to its shortest text that reads
+// back to the same double (12.0 gives "12", 7.6 gives "7.6").
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "host/services.h"
+
+int convert_todouble(std::string_view text, double& out) {
+  std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return 1;
+  std::size_t last = text.find_last_not_of(" \t\r\n");
+  std::string_view number = text.substr(first, last - first + 1);
+  if (number.front() == '+') {
+    number.remove_prefix(1);
+    if (number.empty() || number.front() == '+' || number.front() == '-') return 1;
+  }
+  double value = 0.0;
+  auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
+    return 1;
+  }
+  out = value;
+  return 0;
+}
+
+int convert_to_double(std::string_view text, double& out) { return convert_todouble(text, out); }
+
+std::string compiler_float_to_string(double value) {
+  if (!std::isfinite(value)) return "0";
+  if (value == 0.0) value = 0.0;  // no "-0"
+  char buffer[32];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (error != std::errc()) return "0";
+  return std::string(buffer, end);
+}

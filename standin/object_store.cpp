@@ -1,0 +1,424 @@
+// The host's object handles over the stand-in store.
+#include "host/object_store.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "host/services.h"
+#include "standin/object_data.h"
+#include "standin/session.h"
+
+using tw::standin::Session;
+using tw::standin::Slot;
+
+namespace tw::standin {
+
+std::string fold_case(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return folded;
+}
+
+const Facet* Slot::find_facet(std::string_view facet) const {
+  for (const Facet& f : facets) {
+    if (fold_case(f.name) == fold_case(facet)) return &f;
+  }
+  return nullptr;
+}
+
+void Slot::set_facet(std::string_view facet, int facet_value, int type) {
+  for (Facet& f : facets) {
+    if (fold_case(f.name) == fold_case(facet)) {
+      f.value = facet_value;
+      f.type = type;
+      return;
+    }
+  }
+  facets.push_back(Facet{std::string(facet), facet_value, type});
+}
+
+Slot* SlotTable::find(std::string_view name) {
+  auto it = index_.find(fold_case(name));
+  return it == index_.end() ? nullptr : &slots_[it->second];
+}
+
+const Slot* SlotTable::find(std::string_view name) const {
+  auto it = index_.find(fold_case(name));
+  return it == index_.end() ? nullptr : &slots_[it->second];
+}
+
+Slot& SlotTable::find_or_add(std::string_view name) {
+  auto [it, added] = index_.emplace(fold_case(name), slots_.size());
+  if (added) {
+    slots_.push_back(Slot{std::string(name), CvkSlot(), {}});
+  }
+  return slots_[it->second];
+}
+
+bool SlotTable::remove(std::string_view name) {
+  auto it = index_.find(fold_case(name));
+  if (it == index_.end()) return false;
+  std::size_t position = it->second;
+  index_.erase(it);
+  slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(position));
+  for (auto& [key, index] : index_) {
+    if (index > position) --index;
+  }
+  return true;
+}
+
+bool value_text(const CvkSlot& value, std::string& text) {
+  switch (value.GetKind()) {
+    case CvkSlot::Kind::kEmpty:
+      return false;
+    case CvkSlot::Kind::kText:
+      text = value.GetText();
+      return true;
+    case CvkSlot::Kind::kNumber:
+      text = compiler_float_to_string(value.GetNumber());
+      return true;
+    case CvkSlot::Kind::kList: {
+      std::string packed;
+      for (std::size_t i = 0; i < value.GetList().size(); ++i) {
+        if (i > 0) packed += '\n';
+        packed += value.GetList()[i];
+      }
+      text = std::move(packed);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool value_number(const CvkSlot& value, double& number, std::string& units) {
+  if (value.IsNumber()) {
+    number = value.GetNumber();
+    units = value.Units();
+    return true;
+  }
+  if (value.IsText()) {
+    double converted = 0.0;
+    if (convert_todouble(value.GetText(), converted) != 0) return false;
+    number = converted;
+    units.clear();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tw::standin
+
+namespace {
+
+Session* session_of(CvkUserInstance* user_instance) {
+  if (user_instance == nullptr) return tw::standin::current_session();
+  return static_cast<Session*>(user_instance);
+}
+
+// The session under a parent handle: the current one for no parent, none for
+// a parent that is not valid.
+Session* session_under(const CvkBaseObject* parent) {
+  if (parent == nullptr) return tw::standin::current_session();
+  if (!parent->IsValid()) return nullptr;
+  return session_of(parent->UserInstance());
+}
+
+std::shared_ptr<CvkObjectData> open_in(Session* session, std::string_view name, bool project_stream,
+                                       int create) {
+  if (session == nullptr || name.empty()) return nullptr;
+  if (create != 0) return session->create(name, project_stream);
+  return session->find(name, project_stream);
+}
+
+// The slot with a value, looked for in the object and then along its
+// inheritance chain; null when none has it.
+const Slot* inherited_slot(const CvkObjectData& object, std::string_view name) {
+  const CvkObjectData* current = &object;
+  std::vector<const CvkObjectData*> visited;
+  std::shared_ptr<CvkObjectData> keep;
+  while (current != nullptr) {
+    const Slot* slot = current->slots.find(name);
+    if (slot != nullptr && !slot->value.IsEmpty()) return slot;
+    visited.push_back(current);
+    if (current->session == nullptr) return nullptr;
+    keep = current->session->parent_of(*current);
+    current = keep.get();
+    for (const CvkObjectData* seen : visited) {
+      if (seen == current) return nullptr;  // a cycle made after loading
+    }
+  }
+  return nullptr;
+}
+
+bool read_text(const Slot* slot, std::string& text) {
+  return slot != nullptr && tw::standin::value_text(slot->value, text);
+}
+
+bool read_number(const Slot* slot, double& number, std::string& units) {
+  return slot != nullptr && tw::standin::value_number(slot->value, number, units);
+}
+
+bool read_slot(const Slot* slot, CvkSlot& value) {
+  if (slot == nullptr || slot->value.IsEmpty()) return false;
+  value = slot->value;
+  return true;
+}
+
+}  // namespace
+
+CvkBaseObject::~CvkBaseObject() = default;
+CvkValueObject::~CvkValueObject() = default;
+
+int CvkValueObject::IsValid() const { return data_ && data_->valid() ? 1 : 0; }
+
+std::string CvkValueObject::ObjectName() const { return data_ ? data_->name : std::string(); }
+
+std::string CvkValueObject::Fn() const {
+  if (!data_ || data_->session == nullptr) return {};
+  return data_->session->settings().simulator_file;
+}
+
+std::string CvkValueObject::FnWithPath() const {
+  if (!data_ || data_->session == nullptr) return {};
+  return data_->session->settings().path();
+}
+
+CvkUserInstance* CvkValueObject::UserInstance() const {
+  return data_ ? data_->session : nullptr;
+}
+
+int CvkValueObject::Delete() {
+  if (!IsValid()) return 0;
+  return data_->session->remove(*data_) ? 1 : 0;
+}
+
+int CvkValueObject::Commit() { return IsValid(); }
+
+bool CvkValueObject::GetValue(std::string_view slot, std::string& text) const {
+  return IsValid() && read_text(data_->slots.find(slot), text);
+}
+
+bool CvkValueObject::GetValue(std::string_view slot, double& number, std::string& units) const {
+  return IsValid() && read_number(data_->slots.find(slot), number, units);
+}
+
+bool CvkValueObject::GetValue(std::string_view slot, double& number) const {
+  std::string units;
+  return GetValue(slot, number, units);
+}
+
+bool CvkValueObject::GetValue(std::string_view slot, CvkSlot& value) const {
+  return IsValid() && read_slot(data_->slots.find(slot), value);
+}
+
+bool CvkValueObject::GetValueWithInheritance(std::string_view slot, std::string& text) const {
+  return IsValid() && read_text(inherited_slot(*data_, slot), text);
+}
+
+bool CvkValueObject::GetValueWithInheritance(std::string_view slot, double& number,
+                                             std::string& units) const {
+  return IsValid() && read_number(inherited_slot(*data_, slot), number, units);
+}
+
+bool CvkValueObject::GetValueWithInheritance(std::string_view slot, double& number) const {
+  std::string units;
+  return GetValueWithInheritance(slot, number, units);
+}
+
+bool CvkValueObject::GetValueWithInheritance(std::string_view slot, CvkSlot& value) const {
+  return IsValid() && read_slot(inherited_slot(*data_, slot), value);
+}
+
+int CvkValueObject::SetValue(std::string_view slot, std::string_view text, int append) {
+  if (!IsValid() || slot.empty()) return 0;
+  Slot& target = data_->slots.find_or_add(slot);
+  if (append == 0) {
+    target.value = CvkSlot::Text(std::string(text));
+    return 1;
+  }
+  std::vector<std::string> items;
+  if (target.value.IsList()) {
+    items = target.value.GetList();
+  } else {
+    std::string existing;
+    if (tw::standin::value_text(target.value, existing)) items.push_back(std::move(existing));
+  }
+  items.emplace_back(text);
+  target.value = CvkSlot::List(std::move(items));
+  return 1;
+}
+
+int CvkValueObject::SetValue(std::string_view slot, double number, std::string_view units) {
+  if (!IsValid() || slot.empty()) return 0;
+  if (!std::isfinite(number)) {
+    // The store keeps only finite numbers; the slot stays as it was.
+    data_->session->record_warning("A number that is not finite was not written to slot \"" +
+                                   std::string(slot) + "\" of \"" + data_->name + "\".");
+    return 0;
+  }
+  data_->slots.find_or_add(slot).value = CvkSlot::Number(number, std::string(units));
+  return 1;
+}
+
+int CvkValueObject::SetValue(std::string_view slot, const CStrList& list, int append) {
+  if (!IsValid() || slot.empty()) return 0;
+  Slot& target = data_->slots.find_or_add(slot);
+  if (append == 0) {
+    target.value = CvkSlot::List(list.Items());
+    return 1;
+  }
+  std::vector<std::string> items;
+  if (target.value.IsList()) {
+    items = target.value.GetList();
+  } else {
+    std::string existing;
+    if (tw::standin::value_text(target.value, existing)) items.push_back(std::move(existing));
+  }
+  items.insert(items.end(), list.begin(), list.end());
+  target.value = CvkSlot::List(std::move(items));
+  return 1;
+}
+
+int CvkValueObject::SetValue(std::string_view slot, const CvkSlot& value) {
+  if (value.IsNumber()) return SetValue(slot, value.GetNumber(), value.Units());
+  if (!IsValid() || slot.empty()) return 0;
+  data_->slots.find_or_add(slot).value = value;
+  return 1;
+}
+
+int CvkValueObject::DeleteSlots(std::string_view slot) {
+  return IsValid() && data_->slots.remove(slot) ? 1 : 0;
+}
+
+int CvkValueObject::DeleteAttribute(std::string_view slot) { return DeleteSlots(slot); }
+
+int CvkValueObject::GetSlots(CStrList& names) const {
+  if (!IsValid()) return 0;
+  names.RemoveAll();
+  for (const Slot& slot : data_->slots.slots()) names.Add(slot.name);
+  return 1;
+}
+
+int CvkValueObject::AddSlots(const CStrList& names) {
+  if (!IsValid()) return 0;
+  for (const std::string& name : names) {
+    if (!name.empty()) data_->slots.find_or_add(name);
+  }
+  return 1;
+}
+
+int CvkValueObject::LoadAllSlots(CStrList& names, CStrList& values) const {
+  if (!IsValid()) return 0;
+  names.RemoveAll();
+  values.RemoveAll();
+  for (const Slot& slot : data_->slots.slots()) {
+    std::string text;
+    tw::standin::value_text(slot.value, text);
+    names.Add(slot.name);
+    values.Add(text);
+  }
+  return 1;
+}
+
+int CvkValueObject::SetFacet(std::string_view slot, std::string_view facet, const CvkFacet& value,
+                             int /*flag*/) {
+  if (!IsValid() || facet.empty()) return 0;
+  Slot* target = data_->slots.find(slot);
+  if (target == nullptr) return 0;
+  target->set_facet(facet, value.Value(), value.Type());
+  return 1;
+}
+
+std::string CvkValueObject::BaseDisplayName() const {
+  if (!data_) return {};
+  return data_->has_display_name ? data_->display_name : data_->name;
+}
+
+int CvkValueObject::HasBaseDisplayName() const {
+  return IsValid() && data_->has_display_name ? 1 : 0;
+}
+
+int CvkValueObject::SetBaseDisplayName(std::string_view name) {
+  if (!IsValid()) return 0;
+  data_->has_display_name = true;
+  data_->display_name = std::string(name);
+  return 1;
+}
+
+int CvkSimCase::SimType() const {
+  if (!IsValid()) return 0;
+  return Data()->session->settings().sim_type();
+}
+
+CvkGenericObject::CvkGenericObject(const CvkBase* project, std::string_view /*file*/,
+                                   std::string_view name, int create, int, int) {
+  Bind(open_in(session_under(project), name, false, create));
+}
+
+CvkGenericObject::CvkGenericObject(CvkUserInstance* user_instance, std::string_view /*file*/,
+                                   std::string_view name, int create, int, int) {
+  Bind(open_in(session_of(user_instance), name, false, create));
+}
+
+CvkSimCaseObject::CvkSimCaseObject(std::string_view name, int class_code,
+                                   const CvkBaseObject* parent, int create) {
+  Bind(open_in(session_under(parent), name, class_code == 3005, create));
+}
+
+CvkStream::CvkStream(std::string_view name, int /*class_code*/, const CvkBase* project,
+                     int create) {
+  Bind(open_in(session_under(project), name, true, create));
+}
+
+// ---- Simulator database -------------------------------------------------------
+
+CvkODB::CvkODB(CvkUserInstance* user_instance, std::string_view file, int /*flags*/)
+    : user_instance_(session_of(user_instance)), file_(file), valid_(user_instance_ != nullptr) {}
+
+CvkODB::~CvkODB() = default;
+
+int CvkODB::IsValid() const { return valid_ ? 1 : 0; }
+// The stand-in's database is the loaded report: always open.
+int CvkODB::IsOpen() const { return IsValid(); }
+int CvkODB::Open(int /*flags*/) { return IsValid(); }
+int CvkODB::Close(int /*flags*/) { return IsValid(); }
+
+int CvkODB::ObjectExists(std::string_view object) const {
+  return valid_ && static_cast<Session*>(user_instance_)->find(object) ? 1 : 0;
+}
+
+bool CvkODB::GetValue(std::string_view object, std::string_view slot, std::string& text,
+                      int /*flags*/) const {
+  return CvkGenericObject(user_instance_, file_, object).GetValue(slot, text);
+}
+
+bool CvkODB::GetValueWithInheritance(std::string_view object, std::string_view slot,
+                                     std::string& text) const {
+  return CvkGenericObject(user_instance_, file_, object).GetValueWithInheritance(slot, text);
+}
+
+bool CvkODB::GetValueWithInheritance(std::string_view object, std::string_view slot,
+                                     double& number, std::string& units) const {
+  return CvkGenericObject(user_instance_, file_, object)
+      .GetValueWithInheritance(slot, number, units);
+}
+
+int CvkODB::LoadAllSlots(std::string_view object, CStrList& names, CStrList& values) const {
+  return CvkGenericObject(user_instance_, file_, object).LoadAllSlots(names, values);
+}
+
+// ---- Host library calls --------------------------------------------------------
+
+int CvkZORLib::GetSimulatorDisplayName(std::string_view object, std::string& out) {
+  Session* session = tw::standin::current_session();
+  std::shared_ptr<CvkObjectData> data = session ? session->find(object) : nullptr;
+  if (!data) {
+    out = std::string(object);
+    return 0;
+  }
+  out = data->has_display_name ? data->display_name : data->name;
+  return 1;
+}

@@ -1,0 +1,217 @@
+#include "standin/session.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+#include "standin/host_list.h"
+
+namespace tw::standin {
+
+namespace {
+
+Session* g_current = nullptr;
+
+// The cursor shown before the library's first SetCursor: a stand-in arrow.
+char g_arrow_cursor = 0;
+
+}  // namespace
+
+Session* current_session() { return g_current; }
+void make_current(Session* session) { g_current = session; }
+
+Session::Session() : created_list_(list2_create()) { cursor_.current = &g_arrow_cursor; }
+
+Session::~Session() {
+  // Handles that outlive the session see their objects as deleted.
+  for (NameSpace* ns : {&objects_, &streams_}) {
+    for (Entry& entry : ns->order) {
+      if (entry.data) {
+        entry.data->session = nullptr;
+        entry.data->deleted = true;
+      }
+    }
+  }
+  for (CvkValueObject* host : {static_cast<CvkValueObject*>(project_.get()),
+                               static_cast<CvkValueObject*>(simulator_case_.get()),
+                               static_cast<CvkValueObject*>(flowsheet_area_.get())}) {
+    if (host != nullptr && host->Data()) host->Data()->session = nullptr;
+  }
+  if (g_current == this) g_current = nullptr;
+}
+
+std::shared_ptr<CvkObjectData> Session::find(std::string_view name, bool project_stream) const {
+  const NameSpace& ns = space(project_stream);
+  auto it = ns.index.find(std::string(name));
+  if (it == ns.index.end()) return nullptr;
+  return ns.order[it->second].data;
+}
+
+std::shared_ptr<CvkObjectData> Session::create(std::string_view name, bool project_stream,
+                                               bool record) {
+  NameSpace& ns = space(project_stream);
+  std::string key(name);
+  auto it = ns.index.find(key);
+  if (it != ns.index.end() && ns.order[it->second].data) return ns.order[it->second].data;
+
+  auto data = std::make_shared<CvkObjectData>();
+  data->name = key;
+  data->session = this;
+  data->project_stream = project_stream;
+  if (it != ns.index.end()) {
+    ns.order[it->second].data = data;
+  } else {
+    ns.index.emplace(key, ns.order.size());
+    ns.order.push_back(Entry{key, data});
+  }
+  if (record && !project_stream) created_.push_back(key);
+  return data;
+}
+
+bool Session::remove(CvkObjectData& object) {
+  if (!object.valid() || object.session != this) return false;
+  object.deleted = true;
+  NameSpace& ns = space(object.project_stream);
+  auto it = ns.index.find(object.name);
+  if (it != ns.index.end() && ns.order[it->second].data.get() == &object) {
+    ns.order[it->second].data.reset();
+  }
+  return true;
+}
+
+std::vector<std::shared_ptr<CvkObjectData>> Session::objects(bool project_streams) const {
+  std::vector<std::shared_ptr<CvkObjectData>> live;
+  const NameSpace& ns = space(project_streams);
+  live.reserve(ns.order.size());
+  for (const Entry& entry : ns.order) {
+    if (entry.data) live.push_back(entry.data);
+  }
+  return live;
+}
+
+std::shared_ptr<CvkObjectData> Session::parent_of(const CvkObjectData& object) const {
+  if (object.inherits.empty()) return nullptr;
+  return find(object.inherits, object.project_stream);
+}
+
+std::shared_ptr<CvkObjectData> Session::host_object_data(const std::string& name, bool named) {
+  if (named) {
+    if (std::shared_ptr<CvkObjectData> stored = find(name)) return stored;
+  }
+  auto data = std::make_shared<CvkObjectData>();
+  data->name = name;
+  data->session = this;
+  data->deleted = !named;
+  return data;
+}
+
+CvkBase* Session::project() {
+  if (!project_) {
+    project_ = std::make_unique<CvkBase>(
+        host_object_data(settings_.project_name, !settings_.project_name.empty()));
+  }
+  return project_.get();
+}
+
+CvkSimCase* Session::simulator_case() {
+  if (!simulator_case_) {
+    simulator_case_ = std::make_unique<CvkSimCase>(
+        host_object_data(settings_.simulator_file, settings_.has_simulator));
+  }
+  return simulator_case_.get();
+}
+
+CvkSimCaseObject* Session::flowsheet_area() {
+  if (!flowsheet_area_) {
+    flowsheet_area_ = std::make_unique<CvkSimCaseObject>(
+        host_object_data(settings_.flowsheet_area, !settings_.flowsheet_area.empty()));
+  }
+  return flowsheet_area_.get();
+}
+
+std::vector<std::shared_ptr<CvkObjectData>> Session::own_host_objects() const {
+  std::vector<std::shared_ptr<CvkObjectData>> own;
+  for (const CvkValueObject* host : {static_cast<const CvkValueObject*>(project_.get()),
+                                     static_cast<const CvkValueObject*>(simulator_case_.get()),
+                                     static_cast<const CvkValueObject*>(flowsheet_area_.get())}) {
+    if (host == nullptr) continue;
+    const std::shared_ptr<CvkObjectData>& data = host->Data();
+    if (!data || !data->valid() || data->slots.empty()) continue;
+    if (find(data->name) == data) continue;  // a store object, written in store order
+    if (std::find(own.begin(), own.end(), data) == own.end()) own.push_back(data);
+  }
+  return own;
+}
+
+HostList* Session::created_objects() { return created_list_.get(); }
+
+void Session::record_status(int percent, int code, std::string_view text) {
+  status_.push_back(StatusRecord{percent, code, std::string(text)});
+  if (on_status) on_status(status_.back());
+}
+
+void Session::record_message(MessageRecord message) {
+  messages_.push_back(std::move(message));
+  if (on_message) on_message(messages_.back());
+}
+
+void Session::record_warning(std::string text) {
+  warnings_.push_back(std::move(text));
+  if (on_warning) on_warning(warnings_.back());
+}
+
+std::vector<std::string> Session::created() const {
+  std::vector<std::string> names;
+  std::unordered_set<std::string> seen;
+  for (const std::string& name : created_) {
+    if (find(name) && seen.insert(name).second) names.push_back(name);
+  }
+  return names;
+}
+
+void Session::clear_records() {
+  status_.clear();
+  messages_.clear();
+  warnings_.clear();
+  property_calls_.clear();
+  HCURSOR current = cursor_.current;
+  cursor_ = CursorState{};
+  cursor_.current = current;
+  if (run_start_) run_start_->status = run_start_->messages = run_start_->warnings = 0;
+}
+
+void Session::begin_run(std::string_view block, int kind) {
+  created_list_.reset(list2_create());
+  run_start_ = RunStart{std::string(block), kind, status_.size(), messages_.size(),
+                        warnings_.size(), created_.size()};
+}
+
+void Session::end_run() {
+  if (!run_start_) return;
+  RunEntry entry;
+  entry.block = run_start_->block;
+  entry.kind = run_start_->kind;
+  for (const HostList::Item& item : created_list_->items) entry.created_objects.push_back(item.text);
+  std::unordered_set<std::string> seen;
+  for (std::size_t i = run_start_->created; i < created_.size(); ++i) {
+    if (find(created_[i]) && seen.insert(created_[i]).second) entry.new_objects.push_back(created_[i]);
+  }
+  entry.status.assign(status_.begin() + static_cast<std::ptrdiff_t>(run_start_->status),
+                      status_.end());
+  entry.messages.assign(messages_.begin() + static_cast<std::ptrdiff_t>(run_start_->messages),
+                        messages_.end());
+  entry.warnings.assign(warnings_.begin() + static_cast<std::ptrdiff_t>(run_start_->warnings),
+                        warnings_.end());
+  runs_.push_back(std::move(entry));
+  run_start_.reset();
+}
+
+void Session::run(std::string_view block, int kind, EntryPoint entry) {
+  CurrentSession use(*this);
+  begin_run(block, kind);
+  std::string name(block);
+  entry(project(), simulator_case(), flowsheet_area(), name.c_str(), kind, created_objects());
+  end_run();
+}
+
+}  // namespace tw::standin

@@ -1,0 +1,194 @@
+#include "column/stage_profiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "entry/call_context.h"
+#include "tests/support/report_builder.h"
+
+namespace tw {
+namespace {
+
+using test::Report;
+using test::SimulatorType;
+
+// The stage-value query as the host reaches it: on an open block, in the
+// block's own file.
+double query(std::string_view block, std::string_view profile_slot, std::string_view stage) {
+  CvkGenericObject object = open_by_name(block);
+  return profile_stage_value(object, object.Fn(), profile_slot, stage);
+}
+
+TEST(ProfileStageValue, ReadsTheStageOrGivesZero) {
+  struct Case {
+    const char* name;
+    const char* block;
+    const char* profile_slot;
+    const char* stage;
+    double expected;
+  };
+  const Case cases[] = {
+      {"value of the stage", "T-1", "STAGE PRESSURE", "12", 18.25},
+      {"profile slot named in other letter case", "T-1", "stage pressure", "1", 14.7},
+      {"profile slot inherited", "T-1", "STAGE TEMPERATURE", "1", 100.0},
+      {"invalid object", "NO SUCH BLOCK", "STAGE PRESSURE", "1", 0.0},
+      {"missing profile slot", "T-1", "STAGE LIQUID DENSITY", "1", 0.0},
+      {"missing profile object", "T-1", "TRAY DUTY", "1", 0.0},
+      {"missing stage", "T-1", "STAGE PRESSURE", "13", 0.0},
+      {"empty stage label", "T-1", "STAGE PRESSURE", "", 0.0},
+      {"value that is no number", "T-1", "STAGE PRESSURE", "2", 0.0},
+  };
+  Report r(SimulatorType{1});
+  r.object("COLUMN DEFAULTS").set("STAGE TEMPERATURE", "T-1 T");
+  r.object("T-1")
+      .inherits("COLUMN DEFAULTS")
+      .set("STAGE PRESSURE", "T-1 P")
+      .set("TRAY DUTY", "NO SUCH PROFILE");
+  r.profile("T-1 P", {{"1", "14.7"}, {"2", "abc"}, {"12", "18.25"}});
+  r.profile("T-1 T", {{"1", "100"}});
+  r.enter();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(query(c.block, c.profile_slot, c.stage), c.expected);
+  }
+}
+
+TEST(GetStageValue, RepairsTheSubcooledEntryOfFlowProfiles) {
+  struct Case {
+    const char* name;
+    const char* profile_slot;
+    std::vector<std::pair<std::string, std::string>> profile;
+    const char* stage;
+    double expected;
+    const char* left_decorated;  // the decorated slot when it must stay, else null
+  };
+  const Case cases[] = {
+      {"liquid flow: the value is the name's tail", "STAGE LIQUID FLOW RATES",
+       {{"SUBC 12.5", "99"}, {"1", "40"}}, "SUBC", 12.5, nullptr},
+      {"vapour flow: the slot's value moves", "STAGE VAPOR FLOW RATES",
+       {{"SUBC 12.5", "99"}, {"1", "40"}}, "SUBC", 99.0, nullptr},
+      {"stage asked in lower case", "PRODUCT LIQUID RATES", {{"SUBC-1", "7"}}, "subc", 7.0,
+       nullptr},
+      {"profile slot in lower case", "stage liquid flow rates", {{"SUBC 3", "99"}}, "SUBC", 3.0,
+       nullptr},
+      {"already repaired", "FEED VAPOR FLOW RATES", {{"SUBC", "3"}, {"SUBC 2", "7"}}, "SUBC",
+       3.0, "SUBC 2"},
+      {"not a flow profile", "STAGE PRESSURE", {{"SUBC 1", "5"}}, "SUBC", 0.0, "SUBC 1"},
+      {"other stages are not repaired", "STAGE VAPOR FLOW RATES", {{"SUBC 1", "5"}}, "1", 0.0,
+       "SUBC 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{1});
+    r.object("T-1").set(c.profile_slot, "T-1 FLOWS");
+    r.profile("T-1 FLOWS", c.profile);
+    r.enter();
+    EXPECT_EQ(get_stage_value("T-1", c.profile_slot, c.stage), c.expected);
+    if (c.left_decorated != nullptr) {
+      EXPECT_TRUE(r.has_slot("T-1 FLOWS", c.left_decorated));
+    } else {
+      EXPECT_TRUE(r.has_slot("T-1 FLOWS", "SUBC"));
+      EXPECT_FALSE(r.has_slot("T-1 FLOWS", c.profile.front().first));
+    }
+  }
+}
+
+TEST(GetStageValue, TheHostQueryDoesNotRepair) {
+  Report r(SimulatorType{1});
+  r.object("T-1").set("STAGE VAPOR FLOW RATES", "T-1 V");
+  r.profile("T-1 V", {{"SUBC 1", "5"}});
+  r.enter();
+  EXPECT_EQ(query("T-1", "STAGE VAPOR FLOW RATES", "SUBC"), 0.0);
+  EXPECT_TRUE(r.has_slot("T-1 V", "SUBC 1"));
+}
+
+TEST(RenumberSubcooledStage, ReportsMissingData) {
+  struct Case {
+    const char* name;
+    const char* block;
+    const char* profile_slot;
+    int expected;
+  };
+  const Case cases[] = {
+      {"invalid block", "NO SUCH BLOCK", "STAGE VAPOR FLOW RATES", 0},
+      {"empty profile slot name", "T-1", "", 0},
+      {"missing profile slot", "T-1", "FEED MIXED FLOW RATES", 0},
+      {"missing profile object", "T-1", "PRODUCT VAPOR RATES", 0},
+      {"profile slot only inherited", "T-1", "FEED LIQUID FLOW RATES", 0},
+      {"nothing to repair", "T-1", "STAGE VAPOR FLOW RATES", 1},
+      {"not a flow profile", "T-1", "STAGE PRESSURE", 1},
+  };
+  Report r(SimulatorType{1});
+  r.object("DEFAULTS").set("FEED LIQUID FLOW RATES", "T-1 V");
+  r.object("T-1")
+      .inherits("DEFAULTS")
+      .set("STAGE VAPOR FLOW RATES", "T-1 V")
+      .set("PRODUCT VAPOR RATES", "NO SUCH PROFILE");
+  r.profile("T-1 V", {{"1", "5"}});
+  r.enter();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CvkGenericObject block = open_by_name(c.block);
+    EXPECT_EQ(renumber_subcooled_stage(block, c.profile_slot), c.expected);
+  }
+}
+
+TEST(StageUnits, DefaultsAndTheUnitsObjectOfType6) {
+  struct Case {
+    const char* name;
+    int type;
+    bool has_reference;
+    const char* expected_object;
+    StageUnits expected;
+  };
+  const Case cases[] = {
+      {"the block itself", 1, true, "T-1", {"KPA", "DEG F", "LBMOL/H"}},
+      {"type 6: the referenced object", 6, true, "T-1 UNITS", {"BAR", "DEG C", "KGMOL/H"}},
+      {"type 6 without reference: nothing found", 6, false, "", {"PSIA", "DEG F", "LBMOL/H"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{c.type});
+    auto block = r.object("T-1").set("stage pressure units", "KPA");
+    if (c.has_reference) block.set("units object reference", "T-1 UNITS");
+    r.object("T-1 UNITS")
+        .set("STAGE PRESSURE UNITS", "BAR")
+        .set("stage temperature units", "DEG C")
+        .set("stage flow rate units", "KGMOL/H");
+    r.enter();
+    std::string units_object;
+    find_units_object("T-1", units_object);
+    EXPECT_EQ(units_object, c.expected_object);
+    StageUnits units{"X", "X", "X"};
+    read_stage_units(units_object, units);
+    EXPECT_EQ(units.pressure, c.expected.pressure);
+    EXPECT_EQ(units.temperature, c.expected.temperature);
+    EXPECT_EQ(units.flow, c.expected.flow);
+  }
+}
+
+TEST(SlotToText, EachKindOfValue) {
+  struct Case {
+    const char* name;
+    CvkSlot slot;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"whole number", CvkSlot::Number(12.0, "BTU/H"), "12"},
+      {"fraction", CvkSlot::Number(7.6), "7.6"},
+      {"text unchanged", CvkSlot::Text(" 5 "), " 5 "},
+      {"list: first item", CvkSlot::List({"3", "4"}), "3"},
+      {"empty list", CvkSlot::List({}), ""},
+      {"empty", CvkSlot(), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(slot_to_text(c.slot), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace tw

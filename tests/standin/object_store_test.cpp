@@ -1,0 +1,199 @@
+// The stand-in object store: slot names without regard to letter case, reads
+// across value kinds, list appends, inheritance, facets, deleting and
+// re-creating objects, and the host objects of a call.
+#include <gtest/gtest.h>
+
+#include "host/object_store.h"
+#include "host/services.h"
+#include "tests/support/report_builder.h"
+
+namespace {
+
+using tw::test::Report;
+
+TEST(ObjectStore, SlotNamesIgnoreCaseAndKeepFirstSpellingAndOrder) {
+  Report r;
+  CvkGenericObject block(r.project(), "case1.rep", "T-1", 1);
+  ASSERT_TRUE(block.IsValid());
+  block.SetValue("INLET STREAM", "F1");
+  block.SetValue("Exit Stream", "S1");
+  block.SetValue("Inlet stream", "F2");
+
+  std::string text;
+  EXPECT_TRUE(block.GetValue("inlet STREAM", text));
+  EXPECT_EQ(text, "F2");
+  CStrList names;
+  block.GetSlots(names);
+  EXPECT_EQ(names.Items(), (std::vector<std::string>{"INLET STREAM", "Exit Stream"}));
+}
+
+TEST(ObjectStore, ReadsAcrossValueKinds) {
+  Report r;
+  r.object("T-1")
+      .set("duty", 1.2e6, "BTU/H")
+      .set("stages", 12.0)
+      .set("text number", " 7.6 ")
+      .set("label", "12A")
+      .set_list("streams", {"S1", "S2"})
+      .set_empty("nothing");
+  CvkGenericObject block(r.project(), "", "T-1");
+
+  std::string text = "untouched";
+  double number = -1.0;
+  std::string units = "untouched";
+  EXPECT_TRUE(block.GetValue("stages", text));
+  EXPECT_EQ(text, "12");
+  EXPECT_TRUE(block.GetValue("streams", text));
+  EXPECT_EQ(text, "S1\nS2");
+  EXPECT_TRUE(block.GetValue("duty", number, units));
+  EXPECT_EQ(number, 1.2e6);
+  EXPECT_EQ(units, "BTU/H");
+  EXPECT_TRUE(block.GetValue("text number", number, units));
+  EXPECT_EQ(number, 7.6);
+  EXPECT_EQ(units, "");
+
+  // Failed reads leave the outputs alone.
+  number = -1.0;
+  units = "untouched";
+  text = "untouched";
+  EXPECT_FALSE(block.GetValue("label", number, units));
+  EXPECT_FALSE(block.GetValue("streams", number));
+  EXPECT_FALSE(block.GetValue("nothing", text));
+  EXPECT_FALSE(block.GetValue("missing", text));
+  CvkSlot slot = CvkSlot::Text("untouched");
+  EXPECT_FALSE(block.GetValue("nothing", slot));
+  EXPECT_EQ(number, -1.0);
+  EXPECT_EQ(units, "untouched");
+  EXPECT_EQ(text, "untouched");
+  EXPECT_EQ(slot.GetText(), "untouched");
+}
+
+TEST(ObjectStore, AppendTurnsTextOrEmptyIntoList) {
+  Report r;
+  r.object("T-1").set("Draw", "S1").set_empty("Exit Stream");
+  CvkGenericObject block(r.project(), "", "T-1");
+  block.SetValue("Draw", "S2", 1);
+  block.SetValue("Exit Stream", "S3", 1);
+  block.SetValue("New", "S4", 1);
+  block.SetValue("New", "S5", 1);
+  EXPECT_EQ(r.list("T-1", "Draw"), (std::vector<std::string>{"S1", "S2"}));
+  EXPECT_EQ(r.list("T-1", "Exit Stream"), (std::vector<std::string>{"S3"}));
+  EXPECT_EQ(r.list("T-1", "New"), (std::vector<std::string>{"S4", "S5"}));
+  ASSERT_TRUE(r.slot("T-1", "New")->IsList());
+}
+
+TEST(ObjectStore, InheritanceFillsMissingAndEmptySlots) {
+  Report r;
+  r.object("DEFAULTS").set("ITEM MODEL", "RADFRAC").set("STAGE DUTY UNITS", "BTU/H");
+  r.object("BASE").inherits("DEFAULTS").set("NUMBER OF STAGES", 10.0);
+  r.object("T-1").inherits("BASE").set_empty("STAGE DUTY UNITS").set("NUMBER OF STAGES", 12.0);
+  CvkGenericObject block(r.project(), "", "T-1");
+  std::string text;
+  EXPECT_FALSE(block.GetValue("ITEM MODEL", text));
+  EXPECT_TRUE(block.GetValueWithInheritance("item model", text));
+  EXPECT_EQ(text, "RADFRAC");
+  EXPECT_TRUE(block.GetValueWithInheritance("STAGE DUTY UNITS", text));
+  EXPECT_EQ(text, "BTU/H");
+  double stages = 0.0;
+  EXPECT_TRUE(block.GetValueWithInheritance("NUMBER OF STAGES", stages));
+  EXPECT_EQ(stages, 12.0);
+}
+
+TEST(ObjectStore, InheritanceCycleMadeInStoreEndsTheSearch) {
+  Report r;
+  r.object("A").inherits("B");
+  r.object("B").inherits("A");
+  CvkGenericObject a(r.project(), "", "A");
+  std::string text;
+  EXPECT_FALSE(a.GetValueWithInheritance("X", text));
+}
+
+TEST(ObjectStore, FacetsDeleteSlotsAndAddSlots) {
+  Report r;
+  r.object("T-1").set("__UNITOP_GUID", "g-1").set("B", "b");
+  CvkGenericObject block(r.project(), "", "T-1");
+  CvkFacet hidden(0, 0);
+  hidden.SetValue(1, 4);
+  EXPECT_TRUE(block.SetFacet("__unitop_guid", "Hidden", hidden, 0));
+  EXPECT_FALSE(block.SetFacet("missing", "Hidden", hidden, 0));
+  EXPECT_EQ(r.facet("T-1", "__UNITOP_GUID", "Hidden"), 1);
+
+  EXPECT_TRUE(block.DeleteSlots("__UNITOP_GUID"));
+  EXPECT_FALSE(block.DeleteAttribute("__UNITOP_GUID"));
+  EXPECT_FALSE(r.has_slot("T-1", "__UNITOP_GUID"));
+  CStrList add;
+  add.Add("B");
+  add.Add("C");
+  block.AddSlots(add);
+  EXPECT_EQ(r.text("T-1", "B"), "b");
+  EXPECT_TRUE(r.has_slot("T-1", "C"));
+  EXPECT_TRUE(r.slot("T-1", "C")->IsEmpty());
+
+  CStrList names, values;
+  ASSERT_TRUE(block.LoadAllSlots(names, values));
+  EXPECT_EQ(names.Items(), (std::vector<std::string>{"B", "C"}));
+  EXPECT_EQ(values.Items(), (std::vector<std::string>{"b", ""}));
+}
+
+TEST(ObjectStore, DeletedObjectHandlesAreInvalidAndRecreationKeepsPlace) {
+  Report r;
+  r.object("A").set("x", "1");
+  r.object("B").set("x", "2");
+  r.object("C").set("x", "3");
+  CvkGenericObject b(r.project(), "", "B");
+  CvkGenericObject b2(r.project(), "", "B");
+  ASSERT_TRUE(b.Delete());
+  EXPECT_FALSE(b.IsValid());
+  EXPECT_FALSE(b2.IsValid());
+  std::string text;
+  EXPECT_FALSE(b2.GetValue("x", text));
+  EXPECT_FALSE(b2.SetValue("x", "4"));
+  EXPECT_EQ(r.objects(), (std::vector<std::string>{"A", "C"}));
+
+  CvkSimCaseObject again("B", 705, r.simulator_case(), 1);
+  ASSERT_TRUE(again.IsValid());
+  EXPECT_FALSE(again.GetValue("x", text));  // a new, empty object
+  CvkSimCaseObject d("D", 405, r.flowsheet_area(), 1);
+  EXPECT_EQ(r.objects(), (std::vector<std::string>{"A", "B", "C", "D"}));
+  EXPECT_EQ(r.created(), (std::vector<std::string>{"B", "D"}));
+  EXPECT_FALSE(b2.IsValid());
+}
+
+TEST(ObjectStore, HostObjectsAndProjectStreams) {
+  Report r(tw::test::SimulatorType{4});
+  r.case_type(3).simulator_file("run.rep");
+  r.object("T-1").display_name("Tower one");
+  r.project_stream("T-1").set("Display Name", "project stream");
+
+  EXPECT_TRUE(r.project()->IsValid());
+  EXPECT_TRUE(r.flowsheet_area()->IsValid());
+  ASSERT_TRUE(r.simulator_case()->IsValid());
+  EXPECT_EQ(r.simulator_case()->SimType(), 3);
+  EXPECT_EQ(r.simulator_case()->Fn(), "run.rep");
+  EXPECT_EQ(get_simulator_type_api(r.project(), "run.rep"), 4);
+
+  CvkStream stream("T-1", 3005, r.project(), 0);
+  std::string text;
+  EXPECT_TRUE(stream.GetValue("Display Name", text));
+  EXPECT_EQ(text, "project stream");
+  CvkGenericObject block(r.project(), "", "T-1");
+  EXPECT_FALSE(block.GetValue("Display Name", text) && text == "project stream");
+  EXPECT_TRUE(block.HasBaseDisplayName());
+  EXPECT_EQ(block.BaseDisplayName(), "Tower one");
+  std::string display;
+  EXPECT_TRUE(CvkZORLib::GetSimulatorDisplayName("T-1", display));
+  EXPECT_EQ(display, "Tower one");
+  CvkStream missing("S-9", 3005, r.project(), 0);
+  EXPECT_FALSE(missing.IsValid());
+}
+
+TEST(ObjectStore, UnnamedHostObjectsAreInvalid) {
+  Report invalid;
+  invalid.project_name("").flowsheet_area_name("");
+  EXPECT_FALSE(invalid.project()->IsValid());
+  EXPECT_FALSE(invalid.flowsheet_area()->IsValid());
+  CvkSimCaseObject under_invalid("X", 405, invalid.flowsheet_area(), 1);
+  EXPECT_FALSE(under_invalid.IsValid());
+}
+
+}  // namespace
