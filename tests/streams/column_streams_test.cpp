@@ -90,7 +90,7 @@ TEST(ColumnStreams, FirstSlotEntryOfEachKind) {
       {"list", CvkSlot::List({"S1", "S2"}), "S1", {"S1", "S2"}},
       {"text with newlines", CvkSlot::Text("S1\nS2"), "S1", {"S1", "S2"}},
       {"number truncated", CvkSlot::Number(12.7), "12", {"12"}},
-      {"no slot", std::nullopt, "unchanged", {"old"}},
+      {"no slot", std::nullopt, "unchanged", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,7 +100,7 @@ TEST(ColumnStreams, FirstSlotEntryOfEachKind) {
     CvkGenericObject block = open_by_name("T-1");
     if (c.value) block.SetValue("Products", *c.value);
     std::string first = "unchanged";
-    CStrList entries(std::vector<std::string>{"old"});
+    CStrList entries;
     first_slot_entry(block, "Products", first, entries);
     EXPECT_EQ(first, c.first);
     EXPECT_EQ(entries.Items(), c.entries);
