@@ -1,14 +1,219 @@
 #include "streams/estimates.h"
 
-// Placeholder: replaced when this step is built.
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "entry/call_context.h"
+#include "host/services.h"
+#include "streams/read_units.h"
+#include "streams/slot_text.h"
+
 namespace tw {
 
-void scan_port_densities(std::string_view, std::string_view, double&, double&, std::string_view, std::string_view) {}
-void stage_liquid_density(std::string_view, double&, std::string_view, std::string_view) {}
-void stage_vapour_density(std::string_view, double&, double, double, double, std::string_view, std::string_view) {}
-void ideal_gas_density(double, double, double, double&) {}
-void product_molecular_weight_range(std::string_view, double&, double&) {}
-void slot_molecular_weight_range(std::string_view, std::string_view, double&, double&) {}
-void phase_fluid_description(std::string_view, std::string&, double) {}
+namespace {
+
+// Exit streams this many stages away from the reflux or bottoms stage are no
+// sample of it.
+constexpr long long kStageWindow = 3;
+constexpr double kIdealGasConstant = 1.1835;
+
+using DensityTable = std::map<int, double>;  // stage number -> density, first reading kept
+
+// The integer value of a stage text; 0 when it is no number.
+int stage_number(std::string_view text) {
+  double value = 0.0;
+  if (convert_to_double(text, value) != 0) return 0;
+  if (!(value > std::numeric_limits<int>::min() && value < std::numeric_limits<int>::max())) {
+    return 0;
+  }
+  return static_cast<int>(value);
+}
+
+bool read_entries(const CvkValueObject& object, std::string_view slot,
+                  std::vector<std::string>& entries) {
+  CvkSlot value;
+  if (!object.GetValueWithInheritance(slot, value)) return false;
+  entries = slot_entries(value);
+  return true;
+}
+
+// The density of the lowest stage, or of the stage nearest to `stage` when one
+// is given (strictly nearer only, so the lower stage wins a tie).
+double table_density(const DensityTable& table, std::string_view stage) {
+  double density = table.begin()->second;
+  if (stage.empty()) return density;
+  const long long target = stage_number(stage);
+  long long best_distance = std::llabs(static_cast<long long>(table.begin()->first) - target);
+  for (const auto& [entry_stage, entry_density] : table) {
+    const long long distance = std::llabs(static_cast<long long>(entry_stage) - target);
+    if (distance < best_distance) {
+      best_distance = distance;
+      density = entry_density;
+    }
+  }
+  return density;
+}
+
+}  // namespace
+
+void scan_port_densities(std::string_view owner, std::string_view port_list, double& vapour,
+                         double& liquid, std::string_view label, std::string_view stage) {
+  const bool vapour_wanted = vapour != -1.0;
+  const bool liquid_wanted = liquid != -1.0;
+
+  CvkGenericObject owner_object = open_by_name(owner);
+  if (!owner_object.IsValid()) return;
+  std::vector<std::string> streams;
+  std::vector<std::string> stages;
+  if (!read_entries(owner_object, port_list, streams)) return;
+  // The stages always come from the exit list, also for the inlet streams.
+  if (!read_entries(owner_object, "Exit Stream Stage", stages)) return;
+
+  const bool reflux = equals_ignoring_case(label, "Reflux");
+  const bool bottoms =
+      equals_ignoring_case(label, "Bottoms Exit") || equals_ignoring_case(label, "Bottoms Return");
+  const long long stage_argument = stage_number(stage);
+
+  DensityTable liquid_table;
+  DensityTable vapour_table;
+  std::string liquid_units;
+  std::string vapour_units;
+  for (std::size_t i = 0; i < streams.size(); ++i) {
+    if (streams[i].empty()) continue;
+    const bool has_stage = i < stages.size();
+    const int number = has_stage ? stage_number(stages[i]) : 0;
+    CvkSimCaseObject stream = open_stream(streams[i], 0);
+    if (!stream.IsValid()) continue;
+    if (reflux && has_stage && number > kStageWindow) continue;
+    if (bottoms && has_stage && std::llabs(number - stage_argument) > kStageWindow) continue;
+
+    double vapour_fraction = -1.0;
+    std::string fraction_units;
+    if (!stream.GetValueWithInheritance("VAPOR FRACTION", vapour_fraction, fraction_units)) {
+      vapour_fraction = -1.0;
+    }
+    if (vapour_fraction == 0.0 && liquid_wanted) {
+      if (stream.GetValueWithInheritance("TOTAL MASS DENSITY", liquid, liquid_units)) {
+        liquid_table.emplace(number, liquid);
+      } else {
+        liquid = 0.0;
+      }
+    } else if (vapour_fraction == 1.0 && vapour_wanted) {
+      if (!stream.GetValueWithInheritance("VAPOR MASS DENSITY", vapour, vapour_units)) vapour = 0.0;
+      vapour_table.emplace(number, vapour);
+    }
+  }
+
+  if (liquid_wanted) {
+    if (reflux) {
+      // The lightest liquid near the top; a result of 0 counts as unset.
+      for (const auto& entry : liquid_table) {
+        if (liquid == 0.0 || entry.second < liquid) liquid = entry.second;
+      }
+    } else if (!liquid_table.empty()) {
+      liquid = table_density(liquid_table, stage);
+    }
+    liquid = convert_read_value(liquid_units, "PCF", liquid);
+  }
+  if (vapour_wanted) {
+    if (!vapour_table.empty()) vapour = table_density(vapour_table, stage);
+    vapour = convert_read_value(vapour_units, "PCF", vapour);
+  }
+}
+
+void stage_liquid_density(std::string_view owner, double& density, std::string_view label,
+                          std::string_view stage) {
+  double vapour_not_wanted = -1.0;
+  scan_port_densities(owner, "Exit Stream", vapour_not_wanted, density, label, stage);
+  if (!(density > 0.0)) {
+    density = 0.0;
+    scan_port_densities(owner, "Inlet Stream", vapour_not_wanted, density, "", "");
+  }
+  if (!(density > 0.0)) density = kDefaultLiquidDensity;
+}
+
+void stage_vapour_density(std::string_view owner, double& density, double pressure_psia,
+                          double temperature_f, double molecular_weight, std::string_view label,
+                          std::string_view stage) {
+  double liquid_not_wanted = -1.0;
+  scan_port_densities(owner, "Exit Stream", density, liquid_not_wanted, label, stage);
+  if (!(density > 0.0)) {
+    density = 0.0;
+    scan_port_densities(owner, "Inlet Stream", density, liquid_not_wanted, "", "");
+  }
+  if (!(density > 0.0)) {
+    density = 0.0;
+    ideal_gas_density(pressure_psia, temperature_f, molecular_weight, density);
+  }
+}
+
+void ideal_gas_density(double pressure_psia, double temperature_f, double molecular_weight,
+                       double& density) {
+  double pressure_atm = pressure_psia;
+  double temperature_k = temperature_f;
+  units_adjust("PSIA", "ATM", pressure_psia, &pressure_atm);
+  units_adjust("DEG F", "DEG K", temperature_f, &temperature_k);
+  if (temperature_k > 0.0) {
+    density = finite_or_zero(pressure_atm * molecular_weight / (temperature_k * kIdealGasConstant));
+  }
+}
+
+void product_molecular_weight_range(std::string_view owner, double& heaviest, double& lightest) {
+  heaviest = 0.0;
+  lightest = 0.0;
+  for (std::string_view slot :
+       {"BOTTOMS PRODUCT", "Overhead Vapor product", "Overhead liquid product", "Exit Stream"}) {
+    slot_molecular_weight_range(owner, slot, lightest, heaviest);
+  }
+  if (!(lightest > 0.0)) lightest = kDefaultLightestMw;
+  if (!(heaviest > 0.0)) heaviest = kDefaultHeaviestMw;
+}
+
+void slot_molecular_weight_range(std::string_view owner, std::string_view slot, double& lightest,
+                                 double& heaviest) {
+  CvkGenericObject owner_object = open_by_name(owner);
+  if (!owner_object.IsValid()) return;
+  std::vector<std::string> streams;
+  if (!read_entries(owner_object, slot, streams)) return;
+  for (const std::string& name : streams) {
+    if (name.empty()) continue;
+    CvkSimCaseObject stream = open_stream(name, 0);
+    if (!stream.IsValid()) continue;
+    double molecular_weight = 0.0;
+    std::string units;
+    if (!stream.GetValueWithInheritance("MOLECULAR WEIGHT", molecular_weight, units)) continue;
+    if (!(molecular_weight > 0.0)) continue;
+    if (molecular_weight > heaviest) heaviest = molecular_weight;
+    if (lightest == 0.0 || molecular_weight < lightest) lightest = molecular_weight;
+  }
+}
+
+void phase_fluid_description(std::string_view owner, std::string& description,
+                             double vapour_fraction) {
+  CvkGenericObject owner_object = open_by_name(owner);
+  if (!owner_object.IsValid()) return;
+  std::vector<std::string> streams;
+  std::vector<std::string> inlets;
+  if (!read_entries(owner_object, "Exit Stream", streams)) return;
+  if (!read_entries(owner_object, "Inlet Stream", inlets)) return;
+  streams.insert(streams.end(), inlets.begin(), inlets.end());
+
+  std::string water_product;
+  owner_object.GetValueWithInheritance("Overhead water product", water_product);
+  for (const std::string& name : streams) {
+    if (name.empty() || equals_ignoring_case(name, water_product)) continue;
+    CvkSimCaseObject stream = open_stream(name, 0);
+    if (!stream.IsValid()) continue;
+    double fraction = -1.0;
+    std::string units;
+    if (!stream.GetValueWithInheritance("VAPOR FRACTION", fraction, units)) fraction = -1.0;
+    if (fraction == vapour_fraction) {
+      stream.GetValueWithInheritance("PRIMARY FLUID COMPONENT", description);
+      return;
+    }
+  }
+}
 
 }  // namespace tw

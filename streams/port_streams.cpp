@@ -1,9 +1,87 @@
 #include "streams/port_streams.h"
 
-// Placeholder: replaced when this step is built.
+#include <cstddef>
+
+#include "entry/call_context.h"
+#include "host/services.h"
+#include "streams/slot_text.h"
+
 namespace tw {
 
-void create_port_stream(std::string_view, std::string_view) {}
-void add_to_list_slot(std::string_view, std::string_view, std::string_view) {}
+std::string cut_stream_name(std::string_view name) {
+  return std::string(name.substr(0, static_cast<std::size_t>(kMaxStreamNameLength)));
+}
+
+namespace {
+
+// The name the port's stream takes: the first free candidate, or the
+// candidate held by this port's stream of an earlier run, which is deleted so
+// that it can be made afresh.
+std::string free_stream_name(const CvkValueObject& owner, std::string_view base_name,
+                             std::string_view owner_name, std::string_view port_label,
+                             std::string_view description) {
+  std::string candidate = owner.HasBaseDisplayName()
+                              ? std::string(owner_name) + "-" + std::string(port_label)
+                              : std::string(base_name);
+  for (int counter = 0;;) {
+    CvkGenericObject existing = open_by_name(candidate);
+    if (!existing.IsValid()) return candidate;
+    std::string existing_description;
+    existing.GetValue("DESCRIPTION", existing_description);
+    if (equals_ignoring_case(existing_description, description)) {
+      CvkSimCaseObject leftover = open_stream(candidate, 0);
+      if (leftover.IsValid()) leftover.Delete();
+      return candidate;
+    }
+    ++counter;
+    candidate = std::string(base_name) + "-" + std::to_string(counter);
+  }
+}
+
+}  // namespace
+
+void create_port_stream(std::string_view owner, std::string_view port_label) {
+  const std::string description = std::string(owner) + "-" + std::string(port_label);
+  std::string owner_display_name;
+  if (CvkZORLib::GetSimulatorDisplayName(owner, owner_display_name) == 0 ||
+      owner_display_name.empty()) {
+    owner_display_name = std::string(owner);
+  }
+
+  CvkGenericObject owner_object = open_by_name(owner);
+  if (!owner_object.IsValid()) return;
+
+  std::string named;
+  NameProcessStream(owner_display_name, port_label, named, kMaxStreamNameLength);
+  const std::string base_name = cut_stream_name(named);
+  // Without a name from the naming service there is nothing to create the stream under.
+  if (base_name.empty()) return;
+
+  const std::string name =
+      free_stream_name(owner_object, base_name, owner, port_label, description);
+  CvkSimCaseObject stream = open_stream(name, 1);
+  if (!stream.IsValid()) return;
+
+  owner_object.SetValue(port_label, name, 0);
+  stream.SetValue("Object Name", name, 0);
+  stream.SetValue("DESCRIPTION", description, 0);
+  stream.SetValue("Display Name", base_name, 0);
+  stream.SetBaseDisplayName(base_name);
+
+  CvkStream project_stream(name, kProjectStreamClass, call_context().project, 0);
+  if (project_stream.IsValid()) {
+    project_stream.SetValue("Display Name", base_name, 0);
+    project_stream.SetBaseDisplayName(base_name);
+  }
+}
+
+void add_to_list_slot(std::string_view object, std::string_view slot, std::string_view value) {
+  CvkGenericObject target = open_by_name(object);
+  if (!target.IsValid()) return;
+  // Appending adds one further entry whether the slot holds a list, a single
+  // text or nothing yet; an empty value adds nothing.
+  if (value.empty()) return;
+  target.SetValue(slot, value, 1);
+}
 
 }  // namespace tw

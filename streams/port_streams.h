@@ -13,11 +13,15 @@
 //   add_to_list_slot("T-101", "INLET STREAM", steam_name);
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tw {
 
 inline constexpr int kMaxStreamNameLength = 40;
+
+// The stream name cut to at most kMaxStreamNameLength characters.
+std::string cut_stream_name(std::string_view name);
 
 void create_port_stream(std::string_view owner, std::string_view port_label);
 // Adds `value` as one further entry of the object's list slot `slot`.

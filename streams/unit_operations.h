@@ -6,8 +6,20 @@
 // E-1011 ...). A unit operation that cannot be created is reported with
 // "Could not create unit operation: < %s >".
 //
-//   std::string name = "XNEW-";
+// The standard registration of a simulator type 1 unit operation writes its
+// identity slots ("__UNITOP_GUID", "__PARENT_UNITOP_GUID"), its
+// classification ("BASE BLOCK", "SIMULATOR INFORMATION OBJECT", "ITEM MODEL",
+// "SUB ITEM MODEL", "Display Name" and the base display name) and the
+// "Hidden" facet on its housekeeping slots. Values that are missing or empty
+// at the source are not written.
+//
+//   std::string name = standard_unit_operation_name(exchanger, display_name);
 //   create_unit_operation(name);            // name is now the created object's name
+//   CvkGenericObject unit = open_by_name(name);
+//   register_with_substituted_parent(unit, block);
+//   copy_identity_slots(unit, exchanger, block);
+//   write_standard_slots(unit, block_name, exchanger_name, "HEATER", "SIDE HEATER", display_name);
+//   hide_standard_slots(unit);
 #pragma once
 
 #include <string>
@@ -21,5 +33,26 @@ void create_unit_operation(std::string& name);
 // Records the created unit operation `child` under the block's substitution
 // record ("_substitute_parent_object_") when the block has one.
 void register_with_substituted_parent(const CvkValueObject& child, const CvkValueObject& parent);
+
+// The name a simulator type 1 unit operation is created under: the simulator
+// sub-object's "__UNITOP_GUID" (with inheritance) when non-empty, else the
+// equipment's display name.
+std::string standard_unit_operation_name(const CvkValueObject& sub_object,
+                                         std::string_view display_name);
+// "__UNITOP_GUID" from the sub-object (with inheritance) and
+// "__PARENT_UNITOP_GUID" from the block's own "__UNITOP_GUID", else its own
+// "__PARENT_UNITOP_GUID".
+void copy_identity_slots(CvkValueObject& unit, const CvkValueObject& sub_object,
+                         const CvkValueObject& block);
+// "BASE BLOCK", "SIMULATOR INFORMATION OBJECT", "ITEM MODEL", "SUB ITEM
+// MODEL", "Display Name" and the base display name, in this order. An empty
+// sub item model is not written (the reduced registration of the other
+// simulator types passes none).
+void write_standard_slots(CvkValueObject& unit, std::string_view block_name,
+                          std::string_view sub_object_name, std::string_view item_model,
+                          std::string_view sub_item_model, std::string_view display_name);
+// Facet "Hidden" (value 1, type 4) on "__UNITOP_GUID", "__FLOWSHEET_GUID",
+// "Display Name" and "object name".
+void hide_standard_slots(CvkValueObject& unit);
 
 }  // namespace tw

@@ -1,0 +1,41 @@
+// Report files (JSON, UTF-8; the format is described in docs/report-format.md):
+// loading one into a new session and writing a session back out.
+//
+// Loading reads with RapidJSON's SAX reader straight into the store (full
+// precision numbers, a nesting-depth limit) and throws `ReportError` naming
+// the place of the first fault; nothing of a bad report is kept. Writing is
+// deterministic: the same session gives the same bytes, numbers in their
+// shortest form that reads back to the same double, objects in store order,
+// then one `run` entry per block run in this session (a loaded report's own
+// `run` entries are not kept).
+//
+//   std::unique_ptr<Session> s = load_report_file("case.json");
+//   CurrentSession use(*s);
+//   s->run("T-101", 0, &tw_init_main_init);
+//   std::string error;
+//   if (!write_report_file(*s, "out.json", error)) { ... }
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "standin/report_error.h"
+#include "standin/session.h"
+
+namespace tw::standin {
+
+// Nesting deeper than this (objects and arrays) is an input error.
+inline constexpr int kMaxReportDepth = 64;
+
+// Throws ReportError.
+std::unique_ptr<Session> load_report_text(std::string_view json);
+// Throws ReportError; a file that cannot be read names the file as the place.
+std::unique_ptr<Session> load_report_file(const std::string& path);
+
+std::string write_report_text(const Session& session);
+// Writes to a temporary file beside `path` and renames it into place, so a
+// failure never leaves a partial file. False with `error` set on failure.
+bool write_report_file(const Session& session, const std::string& path, std::string& error);
+
+}  // namespace tw::standin

@@ -1,0 +1,274 @@
+// Writing a report file: RapidJSON's Writer over the session, in one fixed
+// order, numbers in their shortest round-trip text.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "standin/report_file.h"
+
+namespace tw::standin {
+
+namespace {
+
+using JsonWriter = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+void write_text(JsonWriter& w, std::string_view text) {
+  w.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+}
+
+void write_key(JsonWriter& w, std::string_view key) {
+  w.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+}
+
+// The shortest text that reads back to the same double (std::to_chars).
+void write_number(JsonWriter& w, double number) {
+  std::string text = compiler_float_to_string(number);
+  w.RawValue(text.data(), text.size(), rapidjson::kNumberType);
+}
+
+void write_slot_value(JsonWriter& w, const Slot& slot) {
+  const CvkSlot& value = slot.value;
+  if (slot.facets.empty()) {
+    switch (value.GetKind()) {
+      case CvkSlot::Kind::kEmpty:
+        w.Null();
+        return;
+      case CvkSlot::Kind::kText:
+        write_text(w, value.GetText());
+        return;
+      case CvkSlot::Kind::kNumber:
+        if (!value.HasUnits()) {
+          write_number(w, value.GetNumber());
+          return;
+        }
+        break;
+      case CvkSlot::Kind::kList:
+        w.StartArray();
+        for (const std::string& item : value.GetList()) write_text(w, item);
+        w.EndArray();
+        return;
+    }
+  }
+  w.StartObject();
+  switch (value.GetKind()) {
+    case CvkSlot::Kind::kEmpty:
+      break;
+    case CvkSlot::Kind::kText:
+      write_key(w, "text");
+      write_text(w, value.GetText());
+      break;
+    case CvkSlot::Kind::kNumber:
+      write_key(w, "value");
+      write_number(w, value.GetNumber());
+      if (value.HasUnits()) {
+        write_key(w, "units");
+        write_text(w, value.Units());
+      }
+      break;
+    case CvkSlot::Kind::kList:
+      write_key(w, "list");
+      w.StartArray();
+      for (const std::string& item : value.GetList()) write_text(w, item);
+      w.EndArray();
+      break;
+  }
+  if (!slot.facets.empty()) {
+    write_key(w, "facets");
+    w.StartObject();
+    for (const Facet& facet : slot.facets) {
+      write_key(w, facet.name);
+      w.Int(facet.value);
+    }
+    w.EndObject();
+  }
+  w.EndObject();
+}
+
+void write_object(JsonWriter& w, const CvkObjectData& object) {
+  write_key(w, object.name);
+  w.StartObject();
+  if (object.has_display_name) {
+    write_key(w, "@display_name");
+    write_text(w, object.display_name);
+  }
+  if (!object.inherits.empty()) {
+    write_key(w, "@inherits");
+    write_text(w, object.inherits);
+  }
+  for (const Slot& slot : object.slots.slots()) {
+    write_key(w, slot.name);
+    write_slot_value(w, slot);
+  }
+  w.EndObject();
+}
+
+void write_texts(JsonWriter& w, std::string_view key, const std::vector<std::string>& texts) {
+  write_key(w, key);
+  w.StartArray();
+  for (const std::string& text : texts) write_text(w, text);
+  w.EndArray();
+}
+
+void write_run(JsonWriter& w, const RunEntry& run) {
+  w.StartObject();
+  write_key(w, "block");
+  write_text(w, run.block);
+  write_key(w, "kind");
+  w.Int(run.kind);
+  write_texts(w, "created_objects", run.created_objects);
+  write_key(w, "messages");
+  w.StartArray();
+  for (const MessageRecord& message : run.messages) {
+    w.StartObject();
+    write_key(w, "text");
+    write_text(w, message.text);
+    if (message.box) {
+      write_key(w, "title");
+      write_text(w, message.title);
+    }
+    w.EndObject();
+  }
+  w.EndArray();
+  write_key(w, "status");
+  w.StartArray();
+  for (const StatusRecord& status : run.status) {
+    w.StartObject();
+    write_key(w, "percent");
+    w.Int(status.percent);
+    write_key(w, "code");
+    w.Int(status.code);
+    write_key(w, "text");
+    write_text(w, status.text);
+    w.EndObject();
+  }
+  w.EndArray();
+  write_texts(w, "warnings", run.warnings);
+  w.EndObject();
+}
+
+}  // namespace
+
+std::string write_report_text(const Session& session) {
+  rapidjson::StringBuffer buffer;
+  JsonWriter w(buffer);
+  w.SetIndent(' ', 2);
+  const ReportSettings& settings = session.settings();
+
+  w.StartObject();
+  write_key(w, "format");
+  write_text(w, "tw-init-report");
+  write_key(w, "version");
+  w.Int(1);
+
+  write_key(w, "project");
+  w.StartObject();
+  write_key(w, "name");
+  write_text(w, settings.project_name);
+  write_key(w, "unit_set");
+  write_text(w, settings.metric ? "metric" : "english");
+  write_key(w, "streams");
+  w.StartObject();
+  for (const auto& stream : session.objects(true)) write_object(w, *stream);
+  w.EndObject();
+  w.EndObject();
+
+  if (settings.has_simulator) {
+    write_key(w, "simulator");
+    w.StartObject();
+    write_key(w, "file");
+    write_text(w, settings.simulator_file);
+    if (!settings.simulator_path.empty()) {
+      write_key(w, "path");
+      write_text(w, settings.simulator_path);
+    }
+    write_key(w, "type");
+    w.Int(settings.simulator_type);
+    if (settings.case_type) {
+      write_key(w, "case_type");
+      w.Int(*settings.case_type);
+    }
+    w.EndObject();
+  }
+
+  write_key(w, "flowsheet_area");
+  write_text(w, settings.flowsheet_area);
+
+  write_key(w, "blocks");
+  w.StartArray();
+  for (const BlockEntry& block : settings.blocks) {
+    w.StartObject();
+    write_key(w, "name");
+    write_text(w, block.name);
+    write_key(w, "kind");
+    if (block.kind == 0) {
+      write_text(w, "tower");
+    } else if (block.kind == 1) {
+      write_text(w, "flash");
+    } else {
+      w.Int(block.kind);
+    }
+    w.EndObject();
+  }
+  w.EndArray();
+
+  write_key(w, "objects");
+  w.StartObject();
+  for (const auto& object : session.objects()) write_object(w, *object);
+  for (const auto& object : session.own_host_objects()) write_object(w, *object);
+  w.EndObject();
+
+  write_key(w, "run");
+  w.StartArray();
+  for (const RunEntry& run : session.runs()) write_run(w, run);
+  w.EndArray();
+  w.EndObject();
+
+  std::string text(buffer.GetString(), buffer.GetSize());
+  text += '\n';
+  return text;
+}
+
+bool write_report_file(const Session& session, const std::string& path, std::string& error) {
+  std::string text = write_report_text(session);
+  std::string temporary = path + ".tmp-XXXXXX";
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) {
+    error = path + ": cannot create a temporary file: " + std::strerror(errno);
+    return false;
+  }
+  // Ordinary permissions for the file that takes the place of `path`.
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  std::size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = path + ": cannot write: " + std::strerror(errno);
+      ::close(fd);
+      std::remove(temporary.c_str());
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    error = path + ": cannot write: " + std::strerror(errno);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = path + ": cannot replace the file: " + std::strerror(errno);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tw::standin

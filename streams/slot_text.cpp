@@ -1,0 +1,37 @@
+#include "streams/slot_text.h"
+
+#include "host/services.h"
+
+namespace tw {
+
+std::vector<std::string> slot_entries(const CvkSlot& slot, bool with_units) {
+  switch (slot.GetKind()) {
+    case CvkSlot::Kind::kList:
+      return slot.GetList();
+    case CvkSlot::Kind::kText:
+      return {slot.GetText()};
+    case CvkSlot::Kind::kNumber: {
+      std::vector<std::string> entries{trim_trailing_blanks(compiler_float_to_string(slot.GetNumber()))};
+      if (with_units && slot.HasUnits()) entries.push_back(slot.Units());
+      return entries;
+    }
+    case CvkSlot::Kind::kEmpty:
+      break;
+  }
+  return {};
+}
+
+std::string trim_trailing_blanks(std::string_view text) {
+  std::size_t end = text.find_last_not_of(" \t\r\n");
+  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
+}
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+  return CvkString(a).Compare(b, 1) == 0;
+}
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && equals_ignoring_case(text.substr(0, prefix.size()), prefix);
+}
+
+}  // namespace tw
