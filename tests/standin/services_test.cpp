@@ -66,6 +66,24 @@ TEST(Lists, SlotTablesAndPackedLists) {
   EXPECT_EQ(items, (std::vector<std::string>{"A", "", "B"}));
 }
 
+TEST(Lists, LongListsFindTheFirstItemAfterAppendsAndDeletes) {
+  HostListPtr names = make_host_list();
+  HostListPtr values = make_host_list();
+  for (int i = 0; i < 100; ++i) {
+    list2_append_to_end(names.get(), std::to_string(i % 50), 0);
+    list2_append_to_end(values.get(), "v" + std::to_string(i), i);
+  }
+  std::intptr_t tag = -1;
+  EXPECT_EQ(*list2_get_slot_value(names.get(), values.get(), "7", &tag), "v7");
+  EXPECT_EQ(tag, 7);
+  list2_append_to_end(names.get(), "new", 0);
+  list2_append_to_end(values.get(), "v-new", 0);
+  EXPECT_EQ(*list2_get_slot_value(names.get(), values.get(), "new", nullptr), "v-new");
+  list2_delete_slot(names.get(), values.get(), "7");
+  EXPECT_EQ(*list2_get_slot_value(names.get(), values.get(), "7", nullptr), "v57");
+  EXPECT_EQ(*list2_get_slot_value(names.get(), values.get(), "8", nullptr), "v8");
+}
+
 TEST(Naming, StreamNamesAreNonEmptyAndCut) {
   struct Case {
     const char* owner;
