@@ -219,6 +219,29 @@ TEST_F(ColumnStreamProperties, RefluxTakesTheLiquidProduct) {
   EXPECT_EQ(r.text("NEW", "PRIMARY FLUID COMPONENT"), "N-HEXANE");
 }
 
+TEST_F(ColumnStreamProperties, ThermosiphonReturnCarriesBothPhases) {
+  r.object("B1").set("MOLECULAR WEIGHT", 100.0).set("TOTAL MASS FLOW", 1000.0, "LB/H");
+  r.object("BX").set("TOTAL MASS FLOW", 3000.0, "LB/H");
+  r.object("T-101").set("BOTTOMS PRODUCT", "B1").set("Bottoms Exit", "BX");
+  r.enter();
+
+  write_column_stream_properties("T-101", "NEW", "Bottoms Return", conditions(),
+                                 "12 - Thermosiphon");
+
+  EXPECT_EQ(r.number("NEW", "VAPOR FRACTION"), 0.75);
+  EXPECT_EQ(r.number("NEW", "TOTAL MOLAR FLOW"), 40.0);
+  // (3000 - 1000) LB/H through the reboiler over the 40 LBMOL/H returned.
+  EXPECT_EQ(r.number("NEW", "MOLECULAR WEIGHT"), 50.0);
+  EXPECT_EQ(r.number("NEW", "LIQUID MASS FLOW"), 500.0);
+
+  StreamConditions no_flow = conditions();
+  no_flow.vapour_molar_flow = 0.0;
+  no_flow.liquid_molar_flow = 0.0;
+  write_column_stream_properties("T-101", "NEW", "Bottoms Return", no_flow, "12 - Thermosiphon");
+  EXPECT_EQ(r.number("NEW", "VAPOR FRACTION"), 1.0);
+  expect_all_finite(r, "NEW");
+}
+
 TEST_F(ColumnStreamProperties, UnknownLabelWritesNothing) {
   r.enter();
   write_column_stream_properties("T-101", "NEW", "Side draw", conditions(), "5");
@@ -313,6 +336,40 @@ TEST(ProductMolecularWeight, OverheadExitOfTheBlockElseTheHeavierFlowingProduct)
     double molecular_weight = 0.0;
     product_molecular_weight("T-101", "NEW", "Overhead Exit", molecular_weight);
     EXPECT_EQ(molecular_weight, c.molecular_weight);
+  }
+}
+
+TEST(OverheadMolecularWeight, MassBalanceOverTheCondenser) {
+  struct Case {
+    const char* name;
+    double overhead_molar_flow;
+    double molecular_weight;  // 5.0: left as it was
+  };
+  const Case cases[] = {
+      // (200 + 800 + 100 LB/H of products + 5 LBMOL/H reflux x 80) / 20 LBMOL/H
+      {"products and reflux over the overhead flow", 20.0, 75.0},
+      {"no overhead flow: no result", 0.0, 5.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r;
+    r.object("V1").set("TOTAL MASS FLOW", 200.0, "LB/H").set("MOLECULAR WEIGHT", 30.0);
+    r.object("L1").set("TOTAL MASS FLOW", 800.0, "LB/H").set("MOLECULAR WEIGHT", 80.0);
+    r.object("W1").set("TOTAL MASS FLOW", 100.0, "LB/H").set("MOLECULAR WEIGHT", 18.0);
+    r.object("T-101")
+        .set("Overhead Vapor product", "V1")
+        .set("Overhead liquid product", "L1")
+        .set("Overhead water product", "W1")
+        .set("STAGE PRESSURE", "T-101 P")
+        .set("STAGE LIQUID FLOW RATES", "T-101 LF");
+    r.profile("T-101 P", {{"1", "14.7"}, {"2", "15.0"}, {"10", "17.0"}});
+    r.profile("T-101 LF", {{"1", "5"}, {"2", "40"}, {"10", "30"}});
+    r.enter();
+
+    double molecular_weight = 5.0;
+    overhead_molecular_weight("T-101", "NEW", "Overhead Exit", molecular_weight,
+                              c.overhead_molar_flow);
+    EXPECT_DOUBLE_EQ(molecular_weight, c.molecular_weight);
   }
 }
 
