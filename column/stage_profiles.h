@@ -7,6 +7,9 @@
 // whose slots are named by stage label. Look-ups go straight to the stage's
 // slot: they never scan or copy the profile. Every operation reports failure
 // only through its result (0.0, -1.0 or 0); nothing is shown to the user.
+// The subcooled repair, the tray properties and the extra-stage records are
+// implemented in subcooled_stage.cpp, tray_properties.cpp and
+// extra_stage_records.cpp.
 //
 //   double p = get_stage_value("T-101", "STAGE PRESSURE", "12");
 //   StageUnits units;

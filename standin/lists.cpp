@@ -12,25 +12,21 @@ HostList* list2_create() { return new HostList(); }
 void list2_delete(HostList* list) { delete list; }
 
 long list2_length(const HostList* list) {
-  return list == nullptr ? 0 : static_cast<long>(list->items.size());
+  return list == nullptr ? 0 : static_cast<long>(list->size());
 }
 
 const std::string* list2_get_item(const HostList* list, long index) {
-  if (list == nullptr || index < 0 || static_cast<std::size_t>(index) >= list->items.size()) {
+  if (list == nullptr || index < 0 || static_cast<std::size_t>(index) >= list->size()) {
     return nullptr;
   }
-  return &list->items[static_cast<std::size_t>(index)].text;
+  return &list->items()[static_cast<std::size_t>(index)].text;
 }
 
 namespace {
 
 // Position of `key` among the names, or -1.
 long find_key(const HostList* names, std::string_view key) {
-  if (names == nullptr) return -1;
-  for (std::size_t i = 0; i < names->items.size(); ++i) {
-    if (names->items[i].text == key) return static_cast<long>(i);
-  }
-  return -1;
+  return names == nullptr ? -1 : names->find(key);
 }
 
 }  // namespace
@@ -39,10 +35,10 @@ const std::string* list2_get_slot_value(const HostList* names, const HostList* v
                                         std::string_view key, std::intptr_t* tag) {
   long position = find_key(names, key);
   if (position < 0 || values == nullptr ||
-      static_cast<std::size_t>(position) >= values->items.size()) {
+      static_cast<std::size_t>(position) >= values->size()) {
     return nullptr;
   }
-  const HostList::Item& item = values->items[static_cast<std::size_t>(position)];
+  const HostList::Item& item = values->items()[static_cast<std::size_t>(position)];
   if (tag != nullptr) *tag = item.tag;
   return &item.text;
 }
@@ -50,25 +46,25 @@ const std::string* list2_get_slot_value(const HostList* names, const HostList* v
 int list2_delete_slot(HostList* names, HostList* values, std::string_view key) {
   long position = find_key(names, key);
   if (position < 0) return 0;
-  names->items.erase(names->items.begin() + position);
-  if (values != nullptr && static_cast<std::size_t>(position) < values->items.size()) {
-    values->items.erase(values->items.begin() + position);
+  names->erase(static_cast<std::size_t>(position));
+  if (values != nullptr && static_cast<std::size_t>(position) < values->size()) {
+    values->erase(static_cast<std::size_t>(position));
   }
   return 1;
 }
 
 int list2_append_to_end(HostList* list, std::string_view text, std::intptr_t tag) {
   if (list == nullptr) return 0;
-  list->items.push_back(HostList::Item{std::string(text), tag});
+  list->append(std::string(text), tag);
   return 1;
 }
 
 std::string list2_to_list(const HostList* list) {
   std::string packed;
   if (list == nullptr) return packed;
-  for (std::size_t i = 0; i < list->items.size(); ++i) {
+  for (std::size_t i = 0; i < list->size(); ++i) {
     if (i > 0) packed += '\n';
-    packed += list->items[i].text;
+    packed += list->items()[i].text;
   }
   return packed;
 }
@@ -79,15 +75,15 @@ int lo_load_list2_all(std::string_view /*file*/, std::string_view object, HostLi
   if (session == nullptr || names == nullptr || values == nullptr) return 0;
   std::shared_ptr<CvkObjectData> data = session->find(object);
   if (!data) return 0;
-  names->items.clear();
-  values->items.clear();
-  names->items.reserve(data->slots.size());
-  values->items.reserve(data->slots.size());
+  names->clear();
+  values->clear();
+  names->reserve(data->slots.size());
+  values->reserve(data->slots.size());
   for (const tw::standin::Slot& slot : data->slots.slots()) {
     std::string text;
     tw::standin::value_text(slot.value, text);
-    names->items.push_back(HostList::Item{slot.name, 0});
-    values->items.push_back(HostList::Item{std::move(text), 0});
+    names->append(slot.name, 0);
+    values->append(std::move(text), 0);
   }
   return 1;
 }

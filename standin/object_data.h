@@ -49,6 +49,10 @@ class SlotTable {
   const Slot* find(std::string_view name) const;
   // The slot of that name, added (empty, at the end) when missing.
   Slot& find_or_add(std::string_view name);
+  // Position of the slot of that name, added (empty, at the end) when
+  // missing; `existed` tells which.
+  std::size_t add(std::string_view name, bool& existed);
+  Slot& at(std::size_t position) { return slots_[position]; }
   // Removes the slot; false when there was none.
   bool remove(std::string_view name);
   const std::vector<Slot>& slots() const { return slots_; }

@@ -51,11 +51,15 @@ const Slot* SlotTable::find(std::string_view name) const {
 }
 
 Slot& SlotTable::find_or_add(std::string_view name) {
-  auto [it, added] = index_.emplace(fold_case(name), slots_.size());
-  if (added) {
-    slots_.push_back(Slot{std::string(name), CvkSlot(), {}});
-  }
-  return slots_[it->second];
+  bool existed = false;
+  return slots_[add(name, existed)];
+}
+
+std::size_t SlotTable::add(std::string_view name, bool& existed) {
+  auto [it, added] = index_.try_emplace(fold_case(name), slots_.size());
+  existed = !added;
+  if (added) slots_.push_back(Slot{std::string(name), CvkSlot(), {}});
+  return it->second;
 }
 
 bool SlotTable::remove(std::string_view name) {

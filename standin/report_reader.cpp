@@ -70,12 +70,18 @@ struct Frame {
   std::string key;          // current member of an object frame
   std::size_t index = 0;    // next element of an array frame
   bool is_array = false;
-  std::unordered_set<std::string> seen;  // members met (fixed-member frames)
+  unsigned seen = 0;        // members met, one bit each (fixed-member frames)
 };
 
 // The slot being read when its value is a list or an object.
 struct PendingSlot {
-  std::string name;
+  void clear() {
+    has_value = has_units = has_text = has_list = false;
+    units.clear();
+    text.clear();
+    list.clear();
+    facets.clear();
+  }
   bool has_value = false, has_units = false, has_text = false, has_list = false;
   double value = 0.0;
   std::string units;
@@ -99,7 +105,7 @@ class Handler {
   bool Double(double v) { return number(v); }
   bool RawNumber(const char*, rapidjson::SizeType, bool) { return fail("unexpected number"); }
   bool String(const char* s, rapidjson::SizeType length, bool) {
-    return scalar(Scalar{Kind::kString, 0.0, std::string(s, length)});
+    return scalar(Scalar{Kind::kString, 0.0, std::string_view(s, length)});
   }
   bool Key(const char* s, rapidjson::SizeType length, bool) {
     Frame& frame = frames_.back();
@@ -123,7 +129,7 @@ class Handler {
   struct Scalar {
     Kind kind;
     double number;
-    std::string text;
+    std::string_view text;
   };
 
   // ---- Places ----
@@ -176,24 +182,25 @@ class Handler {
   }
   bool text(const Scalar& value, std::string& out, const char* what) {
     if (value.kind != Kind::kString) return fail(std::string(what) + " is a text");
-    out = value.text;
+    out.assign(value.text);
     return true;
   }
 
   void push(Context context, bool array) {
-    frames_.push_back(Frame{context, {}, 0, array, {}});
+    frames_.push_back(Frame{context, {}, 0, array, 0});
   }
 
   Session& session_;
   const rapidjson::StringStream& stream_;
   std::string_view text_;
-  std::vector<Frame> frames_{Frame{Context::kRoot, {}, 0, false, {}}};
+  std::vector<Frame> frames_{Frame{Context::kRoot, {}, 0, false, 0}};
   std::unique_ptr<ReportError> error_;
 
   bool seen_format_ = false;
   bool seen_version_ = false;
   std::shared_ptr<CvkObjectData> object_;  // the object being read
   PendingSlot slot_;
+  std::size_t slot_index_ = 0;  // the slot being read, in object_
   BlockEntry block_;
   bool block_named_ = false;
   int skip_depth_ = 0;
@@ -206,6 +213,30 @@ class Handler {
   std::vector<InheritsPlace> inherits_;
 };
 
+// The members of the objects of fixed shape, each with its bit in Frame::seen.
+int member_bit(Context context, std::string_view name) {
+  static constexpr std::string_view kTopMembers[] = {
+      "format", "version", "project", "simulator", "flowsheet_area", "blocks", "objects", "run"};
+  static constexpr std::string_view kProjectMembers[] = {"name", "unit_set", "streams"};
+  static constexpr std::string_view kSimulatorMembers[] = {"file", "path", "type", "case_type"};
+  static constexpr std::string_view kBlockMembers[] = {"name", "kind"};
+  static constexpr std::string_view kSlotMembers[] = {"value", "units", "text", "list", "facets"};
+  auto find = [name](const auto& members) {
+    for (std::size_t i = 0; i < std::size(members); ++i) {
+      if (members[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  switch (context) {
+    case Context::kTop: return find(kTopMembers);
+    case Context::kProject: return find(kProjectMembers);
+    case Context::kSimulator: return find(kSimulatorMembers);
+    case Context::kBlock: return find(kBlockMembers);
+    case Context::kSlotObject: return find(kSlotMembers);
+    default: return -1;
+  }
+}
+
 bool Handler::key(Frame& frame) {
   const std::string& name = frame.key;
   switch (frame.context) {
@@ -214,18 +245,10 @@ bool Handler::key(Frame& frame) {
     case Context::kSimulator:
     case Context::kBlock:
     case Context::kSlotObject: {
-      static const std::unordered_map<int, std::unordered_set<std::string>> members = {
-          {static_cast<int>(Context::kTop),
-           {"format", "version", "project", "simulator", "flowsheet_area", "blocks", "objects",
-            "run"}},
-          {static_cast<int>(Context::kProject), {"name", "unit_set", "streams"}},
-          {static_cast<int>(Context::kSimulator), {"file", "path", "type", "case_type"}},
-          {static_cast<int>(Context::kBlock), {"name", "kind"}},
-          {static_cast<int>(Context::kSlotObject), {"value", "units", "text", "list", "facets"}},
-      };
-      const auto& allowed = members.at(static_cast<int>(frame.context));
-      if (allowed.count(name) == 0) return fail("unknown member");
-      if (!frame.seen.insert(name).second) return fail("repeated member");
+      int bit = member_bit(frame.context, name);
+      if (bit < 0) return fail("unknown member");
+      if ((frame.seen & (1U << bit)) != 0) return fail("repeated member");
+      frame.seen |= 1U << bit;
       return true;
     }
     case Context::kStreams:
@@ -238,13 +261,18 @@ bool Handler::key(Frame& frame) {
     case Context::kObject: {
       if (!name.empty() && name[0] == '@') {
         if (name != "@display_name" && name != "@inherits") return fail("unknown attribute");
-        if (!frame.seen.insert(name).second) return fail("repeated attribute");
+        unsigned bit = name == "@inherits" ? 2U : 1U;
+        if ((frame.seen & bit) != 0) return fail("repeated attribute");
+        frame.seen |= bit;
         return true;
       }
       if (name.empty()) return fail("a slot name is not empty");
-      if (const Slot* existing = object_->slots.find(name)) {
-        if (existing->name == name) return fail("repeated slot");
-        return fail("slot name repeats \"" + existing->name + "\" in another letter case");
+      bool existed = false;
+      slot_index_ = object_->slots.add(name, existed);
+      if (existed) {
+        const std::string& first = object_->slots.at(slot_index_).name;
+        if (first == name) return fail("repeated slot");
+        return fail("slot name repeats \"" + first + "\" in another letter case");
       }
       return true;
     }
@@ -352,7 +380,7 @@ bool Handler::scalar(const Scalar& value) {
         case Kind::kNull:
           break;
         case Kind::kString:
-          slot_value = CvkSlot::Text(value.text);
+          slot_value = CvkSlot::Text(std::string(value.text));
           break;
         case Kind::kNumber:
           slot_value = CvkSlot::Number(value.number);
@@ -360,7 +388,7 @@ bool Handler::scalar(const Scalar& value) {
         case Kind::kBool:
           return fail("a slot value is a text, a number, a list, null or an object");
       }
-      object_->slots.find_or_add(key).value = std::move(slot_value);
+      object_->slots.at(slot_index_).value = std::move(slot_value);
       return true;
     }
     case Context::kSlotObject:
@@ -381,7 +409,7 @@ bool Handler::scalar(const Scalar& value) {
       return fail(key == "list" ? "\"list\" is a JSON array" : "\"facets\" is a JSON object");
     case Context::kSlotList:
       if (value.kind == Kind::kString) {
-        slot_.list.push_back(value.text);
+        slot_.list.emplace_back(value.text);
       } else if (value.kind == Kind::kNumber) {
         slot_.list.push_back(compiler_float_to_string(value.number));
       } else {
@@ -452,8 +480,7 @@ bool Handler::start(bool array) {
       return true;
     case Context::kObject:
       if (!key.empty() && key[0] == '@') return fail("expected a text");
-      slot_ = PendingSlot{};
-      slot_.name = key;
+      slot_.clear();
       push(array ? Context::kSlotList : Context::kSlotObject, array);
       return true;
     case Context::kSlotObject:
@@ -500,14 +527,14 @@ bool Handler::end() {
       return true;
     case Context::kSlotList:
       if (parent.context == Context::kObject) {
-        object_->slots.find_or_add(slot_.name).value = CvkSlot::List(std::move(slot_.list));
+        object_->slots.at(slot_index_).value = CvkSlot::List(std::move(slot_.list));
       }
       return true;
     case Context::kSlotObject: {
       int kinds = (slot_.has_value ? 1 : 0) + (slot_.has_text ? 1 : 0) + (slot_.has_list ? 1 : 0);
       if (kinds > 1) return fail("a slot holds one of \"value\", \"text\" and \"list\"");
       if (slot_.has_units && !slot_.has_value) return fail("\"units\" belong to a \"value\"");
-      Slot& slot = object_->slots.find_or_add(slot_.name);
+      Slot& slot = object_->slots.at(slot_index_);
       if (slot_.has_value) {
         slot.value = CvkSlot::Number(slot_.value, slot_.units);
       } else if (slot_.has_text) {

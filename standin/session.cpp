@@ -191,7 +191,7 @@ void Session::end_run() {
   RunEntry entry;
   entry.block = run_start_->block;
   entry.kind = run_start_->kind;
-  for (const HostList::Item& item : created_list_->items) entry.created_objects.push_back(item.text);
+  for (const HostList::Item& item : created_list_->items()) entry.created_objects.push_back(item.text);
   std::unordered_set<std::string> seen;
   for (std::size_t i = run_start_->created; i < created_.size(); ++i) {
     if (find(created_[i]) && seen.insert(created_[i]).second) entry.new_objects.push_back(created_[i]);

@@ -1,12 +1,103 @@
 #include "streams/column_streams.h"
 
-// Placeholder: replaced when this step is built.
-namespace tw {
+#include <cmath>
+#include <cstdio>
 
-void make_overhead_exit(CvkValueObject&, std::string_view, double) {}
-void make_bottoms_exit(CvkValueObject&, std::string_view, double) {}
-void first_slot_entry(const CvkValueObject&, std::string_view, std::string&, CStrList&) {}
-void add_column_feeds(std::string_view) {}
-void make_column_stream(std::string_view, std::string_view, std::string_view) {}
+#include "column/slot_units.h"
+#include "column/stage_conditions.h"
+#include "entry/call_context.h"
+#include "streams/port_streams.h"
+#include "streams/stream_properties.h"
+
+namespace tw {
+namespace {
+
+// A column without a condenser (or reboiler) passes its product stream on as
+// its exit stream; otherwise the exit stream is made from the stage profiles.
+void take_over_or_make_exit(CvkValueObject& block, std::string_view product_slot,
+                            std::string_view exit_label, std::string_view stage, double duty) {
+  bool taken_over = false;
+  if (duty == 0.0) {
+    std::string product;
+    CStrList entries;
+    first_slot_entry(block, product_slot, product, entries);
+    if (!product.empty()) {
+      taken_over = block.SetValue(exit_label, product, 0) != 0;
+      block.DeleteSlots(product_slot);
+    }
+  }
+  if (!taken_over) make_column_stream(block.ObjectName(), exit_label, stage);
+}
+
+// A number truncated to a whole number, as text.
+std::string integer_text(double value) {
+  const double whole = std::trunc(value) + 0.0;  // + 0.0 turns -0 into 0
+  if (!std::isfinite(whole)) return "0";
+  char text[400];
+  std::snprintf(text, sizeof text, "%.0f", whole);
+  return text;
+}
+
+}  // namespace
+
+void make_overhead_exit(CvkValueObject& block, std::string_view overhead_stage,
+                        double condenser_duty) {
+  take_over_or_make_exit(block, "Overhead Vapor product", "Overhead Exit", overhead_stage,
+                         condenser_duty);
+}
+
+void make_bottoms_exit(CvkValueObject& block, std::string_view reboiler_inlet_stage,
+                       double reboiler_duty) {
+  take_over_or_make_exit(block, "BOTTOMS PRODUCT", "Bottoms Exit", reboiler_inlet_stage,
+                         reboiler_duty);
+}
+
+void first_slot_entry(const CvkValueObject& object, std::string_view slot, std::string& out,
+                      CStrList& list) {
+  CvkSlot value;
+  if (!object.GetValueWithInheritance(slot, value)) return;
+  if (value.IsText()) {
+    std::string_view text = value.GetText();
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+         end = text.find('\n')) {
+      list.Add(text.substr(0, end));
+      text.remove_prefix(end + 1);
+    }
+    list.Add(text);
+  } else if (value.IsNumber()) {
+    list.Add(integer_text(value.GetNumber()));
+  } else if (value.IsList()) {
+    list = CStrList(value.GetList());
+  }
+  if (!list.IsEmpty()) out = list[0];
+}
+
+void add_column_feeds(std::string_view block) {
+  list_to_numbered_slots(block, "Inlet Stream", "Feed");
+}
+
+void make_column_stream(std::string_view block, std::string_view stream_label,
+                        std::string_view stage) {
+  StreamConditions conditions;
+  read_stage_stream_conditions(block, stage, conditions, stream_label);
+
+  if (CvkString(stream_label).Compare("Reflux", 1) == 0) {
+    // The column's reported reflux rate stands above the stage profile's flow.
+    CvkGenericObject column = open_by_name(block);
+    double reflux_rate = 0.0;
+    std::string units;
+    if (column.IsValid() && column.GetValue("Reflux Rate", reflux_rate, units)) {
+      conditions.liquid_molar_flow = convert_slot_units(reflux_rate, units, "LBMOL/H");
+    }
+  }
+
+  create_port_stream(block, stream_label);
+
+  CvkGenericObject column = open_by_name(block);
+  if (!column.IsValid()) return;
+  std::string stream;
+  if (!column.GetValue(stream_label, stream)) return;
+  write_column_stream_properties(block, stream, stream_label, conditions, stage);
+}
 
 }  // namespace tw

@@ -23,7 +23,9 @@ void make_overhead_exit(CvkValueObject& block, std::string_view overhead_stage,
 void make_bottoms_exit(CvkValueObject& block, std::string_view reboiler_inlet_stage,
                        double reboiler_duty);
 // The first entry of the slot (read with inheritance) into `out`; `list`
-// receives all entries.
+// receives all entries (a text or number slot adds to it, a list slot
+// replaces it, so callers pass an empty list). `out` is left alone when the
+// slot gives no entry.
 void first_slot_entry(const CvkValueObject& object, std::string_view slot, std::string& out,
                       CStrList& list);
 void add_column_feeds(std::string_view block);

@@ -1,13 +1,331 @@
 #include "streams/product_classification.h"
 
-// Placeholder: replaced when this step is built.
-namespace tw {
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
-void determine_column_products(std::string_view) {}
-void classify_products_type1(std::string_view) {}
-void classify_products_type3(std::string_view) {}
-void classify_products_type45(std::string_view) {}
-void classify_products_type6(std::string_view) {}
-void match_side_product_draw(CvkValueObject&, std::string_view, double) {}
+#include "column/slot_units.h"
+#include "column/stage_profiles.h"
+#include "column/text_lists.h"
+#include "entry/call_context.h"
+#include "host/services.h"
+
+namespace tw {
+namespace {
+
+// Vapour fraction above which a top-stage stream is the vapour product.
+constexpr double kVapourProductFraction = 0.1;
+// Relative difference within which a type-3 temperature or mass flow matches.
+constexpr double kRelativeMatch = 0.0001;
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+  return CvkString(a).Compare(b, 1) == 0;
+}
+
+std::string trim_right(std::string text) {
+  CvkString trimmed(text);
+  trimmed.TrimRight();
+  return trimmed.Text();
+}
+
+// A number truncated to a whole number, as text ("12.7" -> "12").
+std::string integer_text(double value) {
+  const double whole = std::trunc(value) + 0.0;  // + 0.0 turns -0 into 0
+  if (!std::isfinite(whole)) return "0";
+  char text[400];
+  std::snprintf(text, sizeof text, "%.0f", whole);
+  return text;
+}
+
+// How a number in the exit list becomes a stream name.
+enum class NumberEntry { kNone, kHostText, kInteger };
+
+// The entries of a slot that names streams: a list its entries, a text one
+// entry, a number (when `numbers` allows) one entry and its units as another.
+std::vector<std::string> stream_entries(const CvkSlot& slot, NumberEntry numbers) {
+  std::vector<std::string> entries;
+  if (slot.IsList()) {
+    entries = slot.GetList();
+  } else if (slot.IsText()) {
+    entries.push_back(slot.GetText());
+  } else if (slot.IsNumber() && numbers != NumberEntry::kNone) {
+    if (numbers == NumberEntry::kHostText) {
+      entries.push_back(trim_right(compiler_float_to_string(slot.GetNumber())));
+    } else {
+      entries.push_back(integer_text(slot.GetNumber()));
+    }
+    if (slot.HasUnits()) entries.push_back(slot.Units());
+  }
+  return entries;
+}
+
+// The exit list of a type 1, 4, 5 or 6 block; false when it cannot be read.
+bool read_exit_list(const CvkValueObject& block, NumberEntry numbers,
+                    std::vector<std::string>& names) {
+  CvkSlot slot;
+  if (!block.GetValueWithInheritance("Exit Stream", slot)) return false;
+  names = stream_entries(slot, numbers);
+  return true;
+}
+
+double vapour_fraction_of(const CvkValueObject& stream) {
+  double vapour_fraction = 0.0;
+  stream.GetValueWithInheritance("VAPOR FRACTION", vapour_fraction);
+  return vapour_fraction;
+}
+
+bool at_stage(std::size_t position, const std::string& stages, std::string_view stage) {
+  return text_list_item_equals(static_cast<int>(position), stages, stage) == 1;
+}
+
+// A top-stage stream by its vapour fraction: vapour product, else liquid product.
+void classify_by_vapour_fraction(CvkValueObject& block, const CvkValueObject& stream,
+                                 const std::string& name) {
+  if (vapour_fraction_of(stream) > kVapourProductFraction) {
+    block.SetValue("Overhead Vapor product", name);
+  } else {
+    block.SetValue("Overhead liquid product", name);
+  }
+}
+
+// A second top-stage liquid: the denser of it and the recorded overhead
+// liquid is the water product. False when the recorded one cannot be opened.
+bool settle_competing_liquids(CvkValueObject& block, const CvkValueObject& stream,
+                              const std::string& name, const std::string& recorded_name) {
+  CvkSimCaseObject recorded = open_stream(recorded_name);
+  if (!recorded.IsValid()) return false;
+  double density = 0.0;
+  std::string units;
+  stream.GetValueWithInheritance("TOTAL MASS DENSITY", density, units);
+  double recorded_density = 0.0;
+  std::string recorded_units;
+  recorded.GetValueWithInheritance("TOTAL MASS DENSITY", recorded_density, recorded_units);
+  if (recorded_units != units) {
+    recorded_density = convert_slot_units(recorded_density, recorded_units, units);
+  }
+  if (!(density > 0.0 && recorded_density > 0.0)) return true;
+  if (density > recorded_density) {
+    block.SetValue("Overhead water product", name);
+    block.SetValue("Overhead liquid product", recorded_name);
+  } else {
+    block.SetValue("Overhead liquid product", name);
+    block.SetValue("Overhead water product", recorded_name);
+  }
+  return true;
+}
+
+// A type-3 slot as a stage label or stream name: a text unchanged, a list
+// its first entry, a number the host's number text.
+std::string number_slot_text(const CvkSlot& slot) {
+  if (slot.IsNumber()) return trim_right(compiler_float_to_string(slot.GetNumber()));
+  if (slot.IsList()) return slot.GetList().empty() ? std::string() : slot.GetList().front();
+  return slot.GetText();
+}
+
+// The stage temperature in "DEG K"; 0 when the profile gives none.
+double stage_temperature_k(std::string_view block, std::string_view stage,
+                           std::string_view temperature_units) {
+  return convert_slot_units(get_stage_value(block, "STAGE TEMPERATURE", stage), temperature_units,
+                            "DEG K");
+}
+
+double relative_difference(double reference, double value) {
+  return std::fabs(reference - value) / reference;
+}
+
+}  // namespace
+
+void determine_column_products(std::string_view block) {
+  switch (simulator_type()) {
+    case 1:
+      classify_products_type1(block);
+      break;
+    case 3:
+      classify_products_type3(block);
+      break;
+    case 4:
+    case 5:
+      classify_products_type45(block);
+      break;
+    case 6:
+      classify_products_type6(block);
+      break;
+    default:
+      break;
+  }
+}
+
+void classify_products_type1(std::string_view block_name) {
+  CvkGenericObject block = open_by_name(block_name);
+  if (!block.IsValid()) return;
+  std::string stages;
+  if (object_slot_text(block_name, "Exit Stream Stage", stages) == 0) return;
+  std::string bottom_stage;
+  text_list_max_stage(stages, bottom_stage);
+  std::vector<std::string> names;
+  if (!read_exit_list(block, NumberEntry::kHostText, names)) return;
+
+  CStrList draws;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    if (name.empty()) continue;
+    CvkSimCaseObject stream = open_stream(name);
+    const bool top_stage = at_stage(i, stages, "1");
+    if (stream.IsValid() && top_stage) {
+      std::string recorded;
+      if (vapour_fraction_of(stream) > kVapourProductFraction) {
+        block.SetValue("Overhead Vapor product", name);
+      } else if (!block.GetValue("Overhead liquid product", recorded) || recorded.empty() ||
+                 equals_ignoring_case(recorded, name)) {
+        block.SetValue("Overhead liquid product", name);
+      } else if (!settle_competing_liquids(block, stream, name, recorded)) {
+        break;
+      }
+    }
+    const bool bottom = at_stage(i, stages, bottom_stage);
+    if (!top_stage && !bottom) draws.Add(name);
+    if (bottom) block.SetValue("BOTTOMS PRODUCT", name);
+  }
+  if (!draws.IsEmpty()) block.SetValue("DRAW", draws, 0);
+}
+
+void classify_products_type45(std::string_view block_name) {
+  CvkGenericObject block = open_by_name(block_name);
+  if (!block.IsValid()) return;
+  std::string stages;
+  if (object_slot_text(block_name, "Exit Stream Stage", stages) == 0) return;
+  std::vector<std::string> names;
+  if (!read_exit_list(block, NumberEntry::kNone, names)) return;
+
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i].empty()) continue;
+    CvkSimCaseObject stream = open_stream(names[i]);
+    if (stream.IsValid() && at_stage(i, stages, "1")) {
+      classify_by_vapour_fraction(block, stream, names[i]);
+    }
+  }
+}
+
+void classify_products_type6(std::string_view block_name) {
+  CvkGenericObject block = open_by_name(block_name);
+  if (!block.IsValid()) return;
+  std::string stages;
+  if (object_slot_text(block_name, "Exit Stream Stage", stages) == 0) return;
+  std::string phases;
+  if (object_slot_text(block_name, "Exit Stream Phase", phases) == 0) return;
+  std::string bottom_stage;
+  text_list_max_stage(stages, bottom_stage);
+  std::vector<std::string> names;
+  if (!read_exit_list(block, NumberEntry::kInteger, names)) return;
+
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    if (name.empty()) continue;
+    CvkSimCaseObject stream = open_stream(name);
+    if (stream.IsValid() && at_stage(i, stages, "1")) {
+      // A stream without a phase label of its own goes by its vapour fraction.
+      std::string phase;
+      text_list_item(static_cast<int>(i), phases, phase);
+      if (equals_ignoring_case(phase, "Water")) {
+        block.SetValue("Overhead water product", name);
+      } else if (equals_ignoring_case(phase, "Liquid")) {
+        block.SetValue("Overhead liquid product", name);
+      } else if (equals_ignoring_case(phase, "Vapor")) {
+        block.SetValue("Overhead Vapor product", name);
+      } else {
+        classify_by_vapour_fraction(block, stream, name);
+      }
+    }
+    if (at_stage(i, stages, bottom_stage)) block.SetValue("BOTTOMS PRODUCT", name);
+  }
+}
+
+void classify_products_type3(std::string_view block_name) {
+  const CvkSimCase* simulator_case = call_context().simulator_info;
+  if (simulator_case == nullptr) return;
+  CvkGenericObject block = open_beside(*simulator_case, block_name);
+  if (!block.IsValid()) return;
+
+  CvkSlot stage_count;
+  if (!block.GetValue("NUMBER OF STAGES", stage_count)) return;
+  const std::string bottom_stage = number_slot_text(stage_count);
+
+  std::string temperature_units;
+  const double bottom_raw = get_stage_value(block_name, "STAGE TEMPERATURE", bottom_stage);
+  if (!block.GetValueWithInheritance("stage temperature units", temperature_units)) return;
+  const double bottom_temperature = convert_slot_units(bottom_raw, temperature_units, "DEG K");
+  if (!(bottom_temperature > 0.0)) return;
+  const double top_temperature = stage_temperature_k(block_name, "1", temperature_units);
+  if (!(top_temperature > 0.0)) return;
+
+  CvkSlot exits;
+  if (!block.GetValue("EXIT STREAM", exits)) return;
+  std::vector<std::string> names;
+  if (exits.IsNumber()) {
+    names.push_back(number_slot_text(exits));
+  } else if (exits.IsList() || exits.IsText()) {
+    names = stream_entries(exits, NumberEntry::kNone);
+  } else {
+    return;
+  }
+
+  for (const std::string& name : names) {
+    if (name.empty()) continue;
+    CvkGenericObject stream = open_beside(block, name);
+    if (!stream.IsValid()) continue;
+    double temperature = -1.0;
+    std::string units;
+    if (stream.GetValueWithInheritance("TEMPERATURE", temperature, units)) {
+      temperature = convert_slot_units(temperature, units, "DEG K");
+    }
+    if (relative_difference(bottom_temperature, temperature) <= kRelativeMatch) {
+      block.SetValue("Bottoms Product", name);
+    } else if (relative_difference(top_temperature, temperature) <= kRelativeMatch) {
+      double vapour_fraction = 0.0;
+      stream.GetValue("VAPOR FRACTION", vapour_fraction);
+      block.SetValue(vapour_fraction == 1.0 ? "Overhead Vapor product" : "Overhead liquid product",
+                     name);
+    } else {
+      double mass_flow = -1.0;
+      std::string flow_units;
+      if (stream.GetValueWithInheritance("TOTAL MASS FLOW", mass_flow, flow_units)) {
+        mass_flow = convert_slot_units(mass_flow, flow_units, "LB/H");
+      }
+      match_side_product_draw(block, name, mass_flow);
+    }
+  }
+}
+
+void match_side_product_draw(CvkValueObject& block, std::string_view stream, double mass_flow) {
+  if (!block.IsValid() || stream.empty() || !(mass_flow > 0.0)) return;
+  std::string flow_units = "LB/H";
+  block.GetValue("stage flow rate units", flow_units);
+
+  CvkSlot records;
+  if (!block.GetValue("EXTRA STAGE INFO", records)) return;
+  for (const std::string& record_name : stream_entries(records, NumberEntry::kNone)) {
+    if (record_name.empty()) continue;
+    CvkGenericObject record = open_beside(block, record_name);
+    CvkSlot rate_slot;
+    if (!record.GetValue("SIDE PRODUCT RATE", rate_slot)) continue;
+    double rate = 0.0;
+    if (rate_slot.IsNumber()) {
+      rate = rate_slot.GetNumber();
+    } else if (rate_slot.IsText() || rate_slot.IsList()) {
+      const std::string text = rate_slot.IsText()
+                                   ? rate_slot.GetText()
+                                   : (rate_slot.GetList().empty() ? std::string()
+                                                                  : rate_slot.GetList().front());
+      if (convert_to_double(text, rate) != 0) rate = 0.0;
+    } else {
+      continue;
+    }
+    rate = convert_slot_units(rate, flow_units, "LB/H");
+    if (relative_difference(mass_flow, rate) <= kRelativeMatch) {
+      block.SetValue("Draw", stream, 1);
+    }
+  }
+}
 
 }  // namespace tw

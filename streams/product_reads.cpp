@@ -101,10 +101,11 @@ bool names_another_stream(std::string_view name, std::string_view stream) {
   return !name.empty() && !equals_ignoring_case(name, stream);
 }
 
-// The component's corresponding gas or liquid; nullopt when there is none.
+// The component's corresponding gas or liquid; a component without one is
+// its own (the services leave the name alone then).
 std::optional<std::string> corresponding(const std::optional<std::string>& component, bool gas) {
   if (!component) return std::nullopt;
-  std::string out;
+  std::string out = *component;
   if (gas) {
     lib_comp_get_corsp_gas(*component, out);
   } else {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entry/call_context.h"
@@ -217,6 +219,29 @@ TEST_F(ColumnStreamProperties, RefluxTakesTheLiquidProduct) {
   EXPECT_EQ(r.text("NEW", "PRIMARY FLUID COMPONENT"), "N-HEXANE");
 }
 
+TEST_F(ColumnStreamProperties, ThermosiphonReturnCarriesBothPhases) {
+  r.object("B1").set("MOLECULAR WEIGHT", 100.0).set("TOTAL MASS FLOW", 1000.0, "LB/H");
+  r.object("BX").set("TOTAL MASS FLOW", 3000.0, "LB/H");
+  r.object("T-101").set("BOTTOMS PRODUCT", "B1").set("Bottoms Exit", "BX");
+  r.enter();
+
+  write_column_stream_properties("T-101", "NEW", "Bottoms Return", conditions(),
+                                 "12 - Thermosiphon");
+
+  EXPECT_EQ(r.number("NEW", "VAPOR FRACTION"), 0.75);
+  EXPECT_EQ(r.number("NEW", "TOTAL MOLAR FLOW"), 40.0);
+  // (3000 - 1000) LB/H through the reboiler over the 40 LBMOL/H returned.
+  EXPECT_EQ(r.number("NEW", "MOLECULAR WEIGHT"), 50.0);
+  EXPECT_EQ(r.number("NEW", "LIQUID MASS FLOW"), 500.0);
+
+  StreamConditions no_flow = conditions();
+  no_flow.vapour_molar_flow = 0.0;
+  no_flow.liquid_molar_flow = 0.0;
+  write_column_stream_properties("T-101", "NEW", "Bottoms Return", no_flow, "12 - Thermosiphon");
+  EXPECT_EQ(r.number("NEW", "VAPOR FRACTION"), 1.0);
+  expect_all_finite(r, "NEW");
+}
+
 TEST_F(ColumnStreamProperties, UnknownLabelWritesNothing) {
   r.enter();
   write_column_stream_properties("T-101", "NEW", "Side draw", conditions(), "5");
@@ -229,6 +254,43 @@ TEST_F(ColumnStreamProperties, ZeroConditionsWriteNoInfinityOrNaN) {
     SCOPED_TRACE(label);
     write_column_stream_properties("T-101", "NEW", label, StreamConditions{}, "12");
     expect_all_finite(r, "NEW");
+  }
+}
+
+TEST(StreamFluidDescription, FromTheProductStreamsOfTheLabel) {
+  struct Case {
+    const char* label;
+    std::vector<std::pair<const char*, const char*>> products;  // block slot, stream
+    const char* description;
+  };
+  const Case cases[] = {
+      {"Reflux", {{"Overhead liquid product", "L1"}, {"Overhead Vapor product", "V1"}},
+       "N-PENTANE"},
+      {"Reflux", {{"Overhead Vapor product", "STM"}}, "Water"},
+      {"reflux", {{"Overhead Exit", "OVHD"}}, "N-BUTANE"},
+      {"Overhead Exit", {{"Overhead liquid product", "L1"}}, "N-PENTANE"},
+      {"Overhead Exit", {{"Overhead Exit", "OVHD"}, {"Overhead liquid product", "L1"}},
+       "N-BUTANE"},
+      {"Bottoms Exit", {{"BOTTOMS PRODUCT", "B1"}}, "N-DECANE"},
+      {"BOTTOMS RETURN", {{"Bottoms Exit", "WTR"}, {"BOTTOMS PRODUCT", "B1"}}, "Steam"},
+      {"Bottoms Exit Extra", {{"BOTTOMS PRODUCT", "B1"}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Report r;
+    r.object("L1").set("PRIMARY FLUID COMPONENT", "N-PENTANE");
+    r.object("V1").set("PRIMARY FLUID COMPONENT", "PROPANE");
+    r.object("STM").set("PRIMARY FLUID COMPONENT", "Steam");
+    r.object("OVHD").set("PRIMARY FLUID COMPONENT", "N-BUTANE");
+    r.object("B1").set("PRIMARY FLUID COMPONENT", "N-DECANE");
+    r.object("WTR").set("PRIMARY FLUID COMPONENT", "Water");
+    auto block = r.object("T-101");
+    for (const auto& [slot, stream] : c.products) block.set(slot, stream);
+    r.enter();
+
+    std::string description;
+    stream_fluid_description("T-101", "NEW", description, c.label, 0.0);
+    EXPECT_EQ(description, c.description);
   }
 }
 
@@ -277,15 +339,51 @@ TEST(ProductMolecularWeight, OverheadExitOfTheBlockElseTheHeavierFlowingProduct)
   }
 }
 
+TEST(OverheadMolecularWeight, MassBalanceOverTheCondenser) {
+  struct Case {
+    const char* name;
+    double overhead_molar_flow;
+    double molecular_weight;  // 5.0: left as it was
+  };
+  const Case cases[] = {
+      // (200 + 800 + 100 LB/H of products + 5 LBMOL/H reflux x 80) / 20 LBMOL/H
+      {"products and reflux over the overhead flow", 20.0, 75.0},
+      {"no overhead flow: no result", 0.0, 5.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r;
+    r.object("V1").set("TOTAL MASS FLOW", 200.0, "LB/H").set("MOLECULAR WEIGHT", 30.0);
+    r.object("L1").set("TOTAL MASS FLOW", 800.0, "LB/H").set("MOLECULAR WEIGHT", 80.0);
+    r.object("W1").set("TOTAL MASS FLOW", 100.0, "LB/H").set("MOLECULAR WEIGHT", 18.0);
+    r.object("T-101")
+        .set("Overhead Vapor product", "V1")
+        .set("Overhead liquid product", "L1")
+        .set("Overhead water product", "W1")
+        .set("STAGE PRESSURE", "T-101 P")
+        .set("STAGE LIQUID FLOW RATES", "T-101 LF");
+    r.profile("T-101 P", {{"1", "14.7"}, {"2", "15.0"}, {"10", "17.0"}});
+    r.profile("T-101 LF", {{"1", "5"}, {"2", "40"}, {"10", "30"}});
+    r.enter();
+
+    double molecular_weight = 5.0;
+    overhead_molecular_weight("T-101", "NEW", "Overhead Exit", molecular_weight,
+                              c.overhead_molar_flow);
+    EXPECT_DOUBLE_EQ(molecular_weight, c.molecular_weight);
+  }
+}
+
 TEST(MixStreamProperties, WeightsPhasePropertiesByMassFlow) {
   struct Case {
     const char* name;
+    double first_liquid_mass;
     double second_liquid_mass;
-    double density;
+    std::optional<double> density;  // nullopt: not written
   };
   const Case cases[] = {
-      {"both liquid", 100.0, 52.5},
-      {"second without liquid", 0.0, 50.0},
+      {"both liquid", 300.0, 100.0, 52.5},
+      {"second without liquid", 300.0, 0.0, 50.0},
+      {"neither with liquid", 0.0, 0.0, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -295,7 +393,7 @@ TEST(MixStreamProperties, WeightsPhasePropertiesByMassFlow) {
         .set("MOLECULAR WEIGHT", 114.0)
         .set("TEMPERATURE", 300.0, "DEG F")
         .set("TOTAL MASS FLOW", 300.0, "LB/H")
-        .set("LIQUID MASS FLOW", 300.0, "LB/H")
+        .set("LIQUID MASS FLOW", c.first_liquid_mass, "LB/H")
         .set("LIQUID MASS DENSITY", 50.0, "PCF");
     r.object("B")
         .set("TOTAL MASS FLOW", 100.0, "LB/H")
@@ -307,7 +405,11 @@ TEST(MixStreamProperties, WeightsPhasePropertiesByMassFlow) {
     CvkGenericObject target = open_by_name("MIX");
     mix_stream_properties(target, open_by_name("A"), open_by_name("B"));
 
-    EXPECT_DOUBLE_EQ(r.number("MIX", "LIQUID MASS DENSITY"), c.density);
+    if (c.density) {
+      EXPECT_DOUBLE_EQ(r.number("MIX", "LIQUID MASS DENSITY"), *c.density);
+    } else {
+      EXPECT_FALSE(r.has_slot("MIX", "LIQUID MASS DENSITY"));
+    }
     EXPECT_EQ(r.number("MIX", "TOTAL MASS FLOW"), 400.0);
     EXPECT_EQ(r.text("MIX", "PRIMARY FLUID COMPONENT"), "N-OCTANE");
     EXPECT_EQ(r.number("MIX", "TEMPERATURE"), 300.0);

@@ -199,7 +199,7 @@ std::vector<std::string> Report::objects() const {
 
 std::vector<std::string> Report::created_list() const {
   std::vector<std::string> items;
-  for (const HostList::Item& item : impl_->session->created_objects()->items) {
+  for (const HostList::Item& item : impl_->session->created_objects()->items()) {
     items.push_back(item.text);
   }
   return items;

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds tw-init and preprocesses the example reports, printing what each
+# block created. The output reports go to build/examples-out/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs" --target tw-init
+
+mkdir -p build/examples-out
+for report in examples/*.json; do
+  name=$(basename "$report" .json)
+  echo "== $report"
+  build/tw-init run "$report" -o "build/examples-out/$name.out.json"
+done

@@ -1,0 +1,301 @@
+#include "column/stage_conditions.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/report_builder.h"
+
+namespace tw {
+namespace {
+
+using test::Report;
+using test::SimulatorType;
+using Stages = std::vector<std::pair<std::string, std::string>>;
+
+// Points the block's profile slot at a new profile object.
+void set_profile(Report& r, std::string_view block, std::string_view slot, Stages stages) {
+  const std::string name = std::string(block) + " " + std::string(slot);
+  r.object(block).set(slot, name);
+  r.profile(name, std::move(stages));
+}
+
+// Stage labels 1 to 12 in "STAGE PRESSURE", which also serves as "Stage pressure".
+Stages twelve_stages() {
+  Stages stages;
+  for (int i = 1; i <= 12; ++i) stages.emplace_back(std::to_string(i), std::to_string(14 + i));
+  return stages;
+}
+
+TEST(StageConditions, FlowsGoToTheMassOrMolarValuesByCaseType) {
+  struct Case {
+    const char* name;
+    int case_type;
+    const char* flow_units;
+    double mass_flow;
+    double molar_flow;
+  };
+  const Case cases[] = {
+      {"type 3 reports by mass", 3, "LB/H", 1000.0, 0.0},
+      {"type 1 reports by moles", 1, "LBMOL/H", 0.0, 1000.0},
+      {"molar flow converted from the stage units", 1, "KGMOL/H", 0.0, 2204.62},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{c.case_type});
+    r.object("T-1").set("stage flow rate units", c.flow_units);
+    set_profile(r, "T-1", "STAGE PRESSURE", {{"1", "14.7"}, {"5", "20"}});
+    set_profile(r, "T-1", "STAGE VAPOR FLOW RATES", {{"5", "1000"}});
+    set_profile(r, "T-1", "STAGE LIQUID FLOW RATES", {{"5", "1000"}});
+    r.enter();
+
+    StreamConditions conditions;
+    conditions.vapour_mass_flow = conditions.vapour_molar_flow = -1.0;
+    conditions.liquid_mass_flow = conditions.liquid_molar_flow = -1.0;
+    read_stage_stream_conditions("T-1", "5", conditions, "");
+    EXPECT_NEAR(conditions.vapour_mass_flow, c.mass_flow, 0.01);
+    EXPECT_NEAR(conditions.liquid_mass_flow, c.mass_flow, 0.01);
+    EXPECT_NEAR(conditions.vapour_molar_flow, c.molar_flow, 0.01);
+    EXPECT_NEAR(conditions.liquid_molar_flow, c.molar_flow, 0.01);
+    EXPECT_NEAR(conditions.pressure, 20.0, 1e-9);
+  }
+}
+
+// A stage whose profile flow is 0 takes the exit stream's flow, which is
+// already in "LBMOL/H" (or "LB/H"): the stage flow units do not apply to it.
+TEST(StageConditions, ZeroProfileFlowTakesTheExitStreamFlowInInternalUnits) {
+  struct Case {
+    const char* name;
+    int case_type;
+    const char* flow_units;
+    double mass_flow;
+    double molar_flow;
+  };
+  const Case cases[] = {
+      {"by moles", 1, "LBMOL/H", 0.0, 20.0},
+      {"by moles, metric stage units", 1, "KGMOL/H", 0.0, 20.0},
+      {"by mass", 3, "KG/H", 560.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{c.case_type});
+    r.object("T-1")
+        .set("stage flow rate units", c.flow_units)
+        .set_list("Exit Stream", {"V5"})
+        .set_list("Exit Stream Stage", {"5"});
+    r.object("V5").set("VAPOR FRACTION", 1.0).set("VAPOR MASS FLOW", 560.0, "LB/H");
+    set_profile(r, "T-1", "STAGE PRESSURE", {{"1", "14.7"}, {"5", "20"}});
+    set_profile(r, "T-1", "STAGE VAPOR FLOW RATES", {{"5", "0"}});
+    r.enter();
+
+    StreamConditions conditions;
+    read_stage_stream_conditions("T-1", "5", conditions, "");
+    EXPECT_NEAR(conditions.vapour_mass_flow, c.mass_flow, 1e-9);
+    EXPECT_NEAR(conditions.vapour_molar_flow, c.molar_flow, 1e-9);
+  }
+}
+
+TEST(StageConditions, LiquidDensityFromTheProfileOrTheEstimate) {
+  struct Case {
+    const char* name;
+    const char* density_units;  // nullptr: no "STAGE DENSITY UNITS"
+    const char* density;        // nullptr: no profile value
+    const char* molecular_weight;
+    double expected;
+  };
+  const Case cases[] = {
+      {"no profile value", nullptr, nullptr, nullptr, 62.4},
+      {"zero is replaced by the estimate", nullptr, "0", nullptr, 62.4},
+      {"negative is replaced by the estimate", nullptr, "-3", nullptr, 62.4},
+      {"mass density without units is PCF", nullptr, "45", nullptr, 45.0},
+      {"mass density converted to PCF", "KG/M3", "800", "100", 49.9424},
+      {"molar density times the molecular weight", "LBMOL/CF", "0.5", "100", 50.0},
+      {"molar density without molecular weight", "LBMOL/CF", "0.5", nullptr, 62.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{1});
+    set_profile(r, "T-1", "STAGE PRESSURE", {{"1", "14.7"}, {"5", "20"}});
+    if (c.density_units != nullptr) r.object("T-1").set("STAGE DENSITY UNITS", c.density_units);
+    if (c.density != nullptr) set_profile(r, "T-1", "STAGE LIQUID DENSITY", {{"5", c.density}});
+    if (c.molecular_weight != nullptr) {
+      set_profile(r, "T-1", "STAGE LIQUID MOLECULAR WEIGHT", {{"5", c.molecular_weight}});
+    }
+    r.enter();
+
+    StreamConditions conditions;
+    read_stage_stream_conditions("T-1", "5", conditions, "Reflux");
+    EXPECT_NEAR(conditions.liquid_density, c.expected, 1e-3);
+  }
+}
+
+TEST(StageConditions, StripThermosiphonLabel) {
+  struct Case {
+    const char* name;
+    int case_type;
+    const char* label;
+    int result;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"thermosiphon label", 1, "12 - Thermosiphon", 1, "12"},
+      {"no blank before the dash", 1, "7-Thermosiphon", 1, "7"},
+      {"plain stage", 1, "12", 0, "12"},
+      {"no dash", 1, "12 Thermosiphon", 0, "12 Thermosiphon"},
+      {"dash first", 1, "-12 Thermosiphon", 0, "-12 Thermosiphon"},
+      {"empty", 1, "", 0, ""},
+      {"other case type", 3, "12 - Thermosiphon", 0, "12 - Thermosiphon"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{c.case_type});
+    r.enter();
+    std::string out = "unchanged";
+    EXPECT_EQ(strip_thermosiphon_label(c.label, out), c.result);
+    EXPECT_EQ(out, c.out);
+  }
+}
+
+// A type-1 column with a thermosiphon reboiler returning to stage 12 and
+// taking its liquid from stage 11.
+class ThermosiphonColumn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    r.object("T-1")
+        .set("Reboiler exit temperature", 300.0, "DEG F")
+        .set("Reboiler exit pressure", 25.0, "PSIA")
+        .set("Reboiler exit vapor fraction", 0.25)
+        .set("Reboiler inlet molar flow rate", 100.0, "LBMOL/H");
+    set_profile(r, "T-1", "STAGE PRESSURE", twelve_stages());
+    set_profile(r, "T-1", "STAGE LIQUID DENSITY", {{"11", "41"}, {"12", "40"}});
+    set_profile(r, "T-1", "PRODUCT LIQUID RATES", {{"12", "30"}});
+    r.enter();
+  }
+  Report r{SimulatorType{1}};
+};
+
+TEST_F(ThermosiphonColumn, ReturnStageSplitsTheReboilerFlowAndLooksUpItsNumber) {
+  StreamConditions conditions;
+  read_stage_stream_conditions("T-1", "12 - Thermosiphon", conditions, "Bottoms Return");
+  EXPECT_DOUBLE_EQ(conditions.temperature, 300.0);
+  EXPECT_DOUBLE_EQ(conditions.pressure, 25.0);
+  EXPECT_DOUBLE_EQ(conditions.liquid_molar_flow, 75.0);
+  EXPECT_DOUBLE_EQ(conditions.vapour_molar_flow, 25.0);
+  EXPECT_DOUBLE_EQ(conditions.liquid_density, 40.0);  // the profile's stage "12"
+}
+
+TEST_F(ThermosiphonColumn, InletStageAddsTheReboilerFlowToTheProductLiquid) {
+  StreamConditions conditions;
+  read_stage_stream_conditions("T-1", "11", conditions, "Bottoms Exit");
+  EXPECT_DOUBLE_EQ(conditions.liquid_molar_flow, 130.0);
+  EXPECT_DOUBLE_EQ(conditions.temperature, 300.0);
+  EXPECT_DOUBLE_EQ(conditions.liquid_density, 41.0);
+}
+
+TEST(ExitStreamMolarFlow, FirstStreamAtTheStageWhollyOfThePhase) {
+  struct Stream {
+    const char* name;
+    const char* stage;
+    double vapour_fraction;
+    double mass_flow;  // "LB/H", both phases
+    std::optional<double> molecular_weight;
+    bool exists = true;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Stream> streams;
+    const char* stage;
+    int phase;
+    double molar_flow;
+    double mass_flow;
+  };
+  const Case cases[] = {
+      {"liquid", {{"L", "5", 0.0, 1000.0, 50.0}}, "5", kLiquidPhase, 20.0, 1000.0},
+      {"liquid without molecular weight", {{"L", "5", 0.0, 900.0, std::nullopt}}, "5",
+       kLiquidPhase, 50.0, 900.0},
+      {"vapour without molecular weight", {{"V", "5", 1.0, 560.0, std::nullopt}}, "5",
+       kVapourPhase, 20.0, 560.0},
+      {"molecular weight 0", {{"L", "5", 0.0, 1000.0, 0.0}}, "5", kLiquidPhase, 0.0, 1000.0},
+      {"negative molecular weight", {{"L", "5", 0.0, 1000.0, -10.0}}, "5", kLiquidPhase, 0.0,
+       1000.0},
+      {"negative mass flow", {{"L", "5", 0.0, -1000.0, 50.0}}, "5", kLiquidPhase, 0.0, 0.0},
+      {"only the first stream at the stage counts",
+       {{"V", "5", 1.0, 560.0, 28.0}, {"L", "5", 0.0, 1000.0, 50.0}}, "5", kLiquidPhase, 0.0,
+       0.0},
+      {"partly vaporised", {{"M", "5", 0.5, 1000.0, 50.0}}, "5", kLiquidPhase, 0.0, 0.0},
+      {"a stream missing from the store is passed over",
+       {{"GONE", "5", 0.0, 1.0, 1.0, false}, {"L", "5", 0.0, 1000.0, 50.0}}, "5", kLiquidPhase,
+       20.0, 1000.0},
+      {"stages compared as numbers", {{"L", "5", 0.0, 1000.0, 50.0}}, "5.0", kLiquidPhase, 20.0,
+       1000.0},
+      {"no stream at the stage", {{"L", "5", 0.0, 1000.0, 50.0}}, "7", kLiquidPhase, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{1});
+    std::vector<std::string> names;
+    std::vector<std::string> stages;
+    for (const Stream& s : c.streams) {
+      names.emplace_back(s.name);
+      stages.emplace_back(s.stage);
+      if (!s.exists) continue;
+      auto stream = r.object(s.name);
+      stream.set("VAPOR FRACTION", s.vapour_fraction)
+          .set("LIQUID MASS FLOW", s.mass_flow, "LB/H")
+          .set("VAPOR MASS FLOW", s.mass_flow, "LB/H");
+      if (s.molecular_weight) stream.set("MOLECULAR WEIGHT", *s.molecular_weight);
+    }
+    r.object("T-1").set_list("Exit Stream", names).set_list("Exit Stream Stage", stages);
+    r.enter();
+
+    EXPECT_DOUBLE_EQ(exit_stream_molar_flow("T-1", c.stage, c.phase), c.molar_flow);
+    EXPECT_DOUBLE_EQ(exit_stream_mass_flow("T-1", c.stage, c.phase), c.mass_flow);
+  }
+}
+
+TEST(ReboilerReturnMolecularWeight, BalanceOverTheBottomsExit) {
+  struct Case {
+    const char* name;
+    int case_type;
+    double exit_mass_flow;
+    double return_molar_flow;
+    std::optional<double> expected;  // nullopt: the result is left alone
+  };
+  const Case cases[] = {
+      {"exit less product over the return flow", 1, 5000.0, 40.0, 50.0},
+      {"zero return flow gives none", 1, 5000.0, 0.0, std::nullopt},
+      {"exit lighter than the product gives none", 1, 2000.0, 40.0, std::nullopt},
+      {"other case type gives none", 3, 5000.0, 40.0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{c.case_type});
+    r.object("T-1").set("Bottoms Exit", "BX").set("BOTTOMS PRODUCT", "BP");
+    r.object("BX").set("TOTAL MASS FLOW", c.exit_mass_flow, "LB/H");
+    r.object("BP").set("TOTAL MASS FLOW", 3000.0, "LB/H").set("MOLECULAR WEIGHT", 60.0);
+    r.enter();
+
+    double result = -7.0;
+    EXPECT_EQ(reboiler_return_molecular_weight("T-1", "RET", c.return_molar_flow, result), 0);
+    EXPECT_DOUBLE_EQ(result, c.expected.value_or(-7.0));
+  }
+}
+
+TEST(ReboilerReturnMolecularWeight, WithoutBottomsExitTheInletStageLiquidEnters) {
+  Report r(SimulatorType{1});
+  r.object("T-1").set("BOTTOMS PRODUCT", "BP").set("Reboiler Duty", 1.0e6, "BTU/H");
+  set_profile(r, "T-1", "STAGE PRESSURE", twelve_stages());
+  set_profile(r, "T-1", "STAGE LIQUID FLOW RATES", {{"11", "100"}});  // reboiler inlet 11
+  r.object("BP").set("TOTAL MASS FLOW", 3000.0, "LB/H").set("MOLECULAR WEIGHT", 40.0);
+  r.enter();
+
+  double result = 0.0;
+  reboiler_return_molecular_weight("T-1", "RET", 25.0, result);
+  EXPECT_DOUBLE_EQ(result, (100.0 * 40.0 - 3000.0) / 25.0);
+}
+
+}  // namespace
+}  // namespace tw

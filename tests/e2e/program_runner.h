@@ -1,0 +1,79 @@
+// Runs the tw-init program as a user would and captures what it printed.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tw::e2e {
+
+namespace fs = std::filesystem;
+
+struct ProgramResult {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline std::string shell_quoted(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+// A scratch folder per test, removed afterwards.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static fs::path example(const std::string& name) {
+    return fs::path(TW_SOURCE_DIR) / "examples" / name;
+  }
+
+  // Runs tw-init with `args` from the scratch folder.
+  ProgramResult run(const std::vector<std::string>& args) const {
+    std::string command = "cd " + shell_quoted(dir_.string()) + " && " + shell_quoted(TW_INIT_CLI);
+    for (const std::string& arg : args) command += " " + shell_quoted(arg);
+    command += " >" + shell_quoted((dir_ / ".stdout").string()) + " 2>" +
+               shell_quoted((dir_ / ".stderr").string()) + " </dev/null";
+    int status = std::system(command.c_str());
+    ProgramResult result;
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = read_file(dir_ / ".stdout");
+    result.err = read_file(dir_ / ".stderr");
+    fs::remove(dir_ / ".stdout");
+    fs::remove(dir_ / ".stderr");
+    return result;
+  }
+
+  fs::path dir_;
+};
+
+}  // namespace tw::e2e
