@@ -8,6 +8,7 @@
 #include "host/services.h"
 #include "host/values.h"
 #include "streams/port_streams.h"
+#include "streams/slot_text.h"
 #include "streams/stream_properties.h"
 
 namespace tw {
@@ -63,6 +64,17 @@ int read_stripper_steam_value(const CvkValueObject& results, const CvkValueObjec
   value = number;
   units = container_units;
   return 1;
+}
+
+// True when the target's "INLET STREAM" already names the stream: a rerun
+// over a report that has its steam must not feed the steam twice.
+bool lists_inlet(const CvkValueObject& target, std::string_view stream_name) {
+  CvkSlot inlets;
+  if (!target.GetValue("INLET STREAM", inlets)) return false;
+  for (const std::string& inlet : slot_entries(inlets)) {
+    if (equals_ignoring_case(inlet, stream_name)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -137,7 +149,7 @@ void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValu
   steam.vapour_fraction = 1.0;
   write_stream_conditions(stream_name, steam);
 
-  target.SetValue("INLET STREAM", stream_name, 1);
+  if (!lists_inlet(target, stream_name)) target.SetValue("INLET STREAM", stream_name, 1);
 }
 
 }  // namespace tw

@@ -2,7 +2,8 @@
 // the target's port "Steam Stream" with the steam rate of the tower's
 // extra-stage record, the steam temperature and pressure, and the steam
 // density from the host's property library; its name is added to the
-// target's "INLET STREAM" list.
+// target's "INLET STREAM" list unless the list names it already (a rerun
+// replaces the stream under the same name and feeds it once).
 //
 // A main column (target, tower and results object the same object) reads its
 // own "STEAM TEMPERATURE" and "STEAM PRESSURE", numbers that carry units. A

@@ -5,9 +5,10 @@
 // methods. It records the call (the stream's name and the fluid description)
 // in the session and reports success for a valid stream.
 //
-// Corresponding components: a small table of pure components whose gas and
-// liquid go by different names ("Water" liquid, "Steam" gas). A component
-// not in the table leaves `out` alone.
+// Corresponding components: a small table of fluids whose gas and liquid go
+// by different names ("Water" liquid, "Steam" gas; "Light Hydrocarbon
+// Liquid" and "Hydrocarbon Gas", the descriptions of light ends). A
+// component not in the table leaves `out` alone.
 #include <string>
 
 #include "host/services.h"
@@ -23,6 +24,7 @@ struct Corresponding {
 
 constexpr Corresponding kCorresponding[] = {
     {"Water", "Steam"},
+    {"Light Hydrocarbon Liquid", "Hydrocarbon Gas"},
 };
 
 }  // namespace

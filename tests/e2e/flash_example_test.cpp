@@ -2,22 +2,11 @@
 // sees them.
 #include <rapidjson/document.h>
 
+#include "tests/e2e/output_report.h"
 #include "tests/e2e/program_runner.h"
 
 namespace tw::e2e {
 namespace {
-
-std::string slot_text(const rapidjson::Value& object, const char* slot) {
-  if (!object.HasMember(slot)) return "(missing)";
-  const rapidjson::Value& v = object[slot];
-  if (v.IsString()) return v.GetString();
-  if (v.IsObject() && v.HasMember("value") && v["value"].IsNumber()) {
-    std::string text = std::to_string(v["value"].GetDouble());
-    if (v.HasMember("units")) text += std::string(" ") + v["units"].GetString();
-    return text;
-  }
-  return "(other)";
-}
 
 class FlashExampleTest : public ProgramTest {};
 
@@ -26,19 +15,19 @@ TEST_F(FlashExampleTest, MapsFeedsProductsAndDuty) {
   ASSERT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("V-210 (flash)"), std::string::npos);
 
-  rapidjson::Document out;
-  out.Parse(read_file(dir_ / "out.json").c_str());
-  ASSERT_FALSE(out.HasParseError());
-  const rapidjson::Value& drum = out["objects"]["V-210"];
-  EXPECT_EQ(slot_text(drum, "Feed 1"), "210");
-  EXPECT_EQ(slot_text(drum, "Feed 2"), "211");
-  EXPECT_EQ(slot_text(drum, "Feed 3"), "(missing)");
-  EXPECT_EQ(slot_text(drum, "Flash Vapor Product"), "212");
-  EXPECT_EQ(slot_text(drum, "Flash Light Liquid Product"), "213");
-  EXPECT_EQ(slot_text(drum, "Flash Heavy Liquid Product"), "214");
-  EXPECT_EQ(slot_text(drum, "Flash Liquid Product"), "(missing)");
-  EXPECT_EQ(slot_text(drum, "Flash Duty"), slot_text(drum, "duty"));
-  EXPECT_EQ(out["run"][0]["messages"].Size(), 0u);
+  OutputReport out(dir_ / "out.json");
+  const char* drum = "V-210";
+  EXPECT_EQ(out.text(drum, "Feed 1"), "210");
+  EXPECT_EQ(out.text(drum, "Feed 2"), "211");
+  EXPECT_FALSE(out.has_slot(drum, "Feed 3"));
+  EXPECT_EQ(out.text(drum, "Flash Vapor Product"), "212");
+  EXPECT_EQ(out.text(drum, "Flash Light Liquid Product"), "213");
+  EXPECT_EQ(out.text(drum, "Flash Heavy Liquid Product"), "214");
+  EXPECT_FALSE(out.has_slot(drum, "Flash Liquid Product"));
+  EXPECT_DOUBLE_EQ(out.number(drum, "Flash Duty"), out.number(drum, "duty"));
+  EXPECT_EQ(out.units(drum, "Flash Duty"), out.units(drum, "duty"));
+  EXPECT_FALSE(out.units(drum, "Flash Duty").empty());
+  EXPECT_EQ(out.run()[0]["messages"].Size(), 0u);
 }
 
 TEST_F(FlashExampleTest, MessageBoxesGoToStandardErrorAndIntoTheRunEntry) {

@@ -63,6 +63,20 @@ TEST(StrippingSteam, MainColumnGetsSteamStreamWithItsConditions) {
   EXPECT_GT(r.number(steam, "VAPOR MASS DENSITY"), 0.0);
 }
 
+TEST(StrippingSteam, RerunReplacesTheSteamAndFeedsItOnce) {
+  Report r(SimulatorType{3});
+  steam_tower(r, 1802.0);
+  r.object("T-1").set_list("INLET STREAM", {"FEED"});
+  r.enter();
+  run_main_column(8);
+  const std::string steam = r.text("T-1", "Steam Stream");
+  ASSERT_FALSE(steam.empty());
+  run_main_column(8);
+
+  EXPECT_EQ(r.text("T-1", "Steam Stream"), steam);
+  EXPECT_EQ(r.list("T-1", "INLET STREAM"), (std::vector<std::string>{"FEED", steam}));
+}
+
 TEST(StrippingSteam, RateIsConvertedFromTheStageFlowUnits) {
   Report r(SimulatorType{3});
   steam_tower(r, 817.37);
