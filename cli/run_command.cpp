@@ -9,7 +9,6 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
-#include "cli/output_file.h"
 #include "cli/report_io.h"
 #include "entry/tw_init.h"
 #include "standin/session.h"
@@ -121,15 +120,14 @@ int run_command(const RunOptions& options) {
   session->on_message = nullptr;
   session->on_status = nullptr;
 
-  std::string text = report_text(*session);
   if (to_stdout) {
+    std::string text = report_text(*session);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
       throw CliError(kExitOutputFailed, "cannot write the report to standard output");
     }
     return kExitDone;
   }
-  std::string error;
-  if (!write_file_atomically(output, text, error)) throw CliError(kExitOutputFailed, error);
+  write_report(*session, output);
   std::fprintf(summary_out, "wrote %s\n", output.c_str());
   return kExitDone;
 }

@@ -18,7 +18,7 @@ std::string number_text(double value) {
   return ec == std::errc() ? std::string(text, end) : std::string("?");
 }
 
-std::string quoted(const std::string& text) {
+std::string in_quotes(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
     if (c == '\n') {
@@ -38,7 +38,7 @@ std::string value_text(const CvkSlot& value) {
     case CvkSlot::Kind::kEmpty:
       return "(empty)";
     case CvkSlot::Kind::kText:
-      return quoted(value.GetText());
+      return in_quotes(value.GetText());
     case CvkSlot::Kind::kNumber:
       return value.HasUnits() ? number_text(value.GetNumber()) + " " + value.Units()
                               : number_text(value.GetNumber());
@@ -46,7 +46,7 @@ std::string value_text(const CvkSlot& value) {
       std::string text = "[";
       for (const std::string& item : value.GetList()) {
         if (text.size() > 1) text += ", ";
-        text += quoted(item);
+        text += in_quotes(item);
       }
       return text + "]";
     }
@@ -69,8 +69,8 @@ int show_command(const std::string& report, const std::string& object) {
   }
 
   std::printf("%s%s\n", data->name.c_str(), project_stream ? "  (project stream)" : "");
-  if (data->has_display_name) std::printf("  @display_name: %s\n", quoted(data->display_name).c_str());
-  if (!data->inherits.empty()) std::printf("  @inherits: %s\n", quoted(data->inherits).c_str());
+  if (data->has_display_name) std::printf("  @display_name: %s\n", in_quotes(data->display_name).c_str());
+  if (!data->inherits.empty()) std::printf("  @inherits: %s\n", in_quotes(data->inherits).c_str());
 
   std::size_t width = 0;
   for (const standin::Slot& slot : data->slots.slots()) width = std::max(width, slot.name.size());

@@ -34,8 +34,11 @@ std::unique_ptr<Session> load_report_text(std::string_view json);
 std::unique_ptr<Session> load_report_file(const std::string& path);
 
 std::string write_report_text(const Session& session);
-// Writes to a temporary file beside `path` and renames it into place, so a
-// failure never leaves a partial file. False with `error` set on failure.
+// Writes to a temporary file in the folder of `path`, flushes it to disk and
+// renames it over `path` only when complete, so a failure leaves neither a
+// partial file nor the temporary behind, and `path` as it was. A device or
+// pipe at `path` (/dev/null, a FIFO) is written directly instead of being
+// replaced. False with `error` set on failure.
 bool write_report_file(const Session& session, const std::string& path, std::string& error);
 
 }  // namespace tw::standin
