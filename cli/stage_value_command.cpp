@@ -15,7 +15,9 @@ int stage_value_command(const std::string& report, const std::string& object,
   std::unique_ptr<standin::Session> session = load_report(report);
   standin::CurrentSession use(*session);
 
-  CvkGenericObject target(session->project(), session->settings().simulator_file, object, 0, 0, 0);
+  // Opened in the session itself, not under the project: the query does not
+  // depend on the call context, and a report need not name a project.
+  CvkGenericObject target(session.get(), session->settings().simulator_file, object, 0, 0, 0);
   if (!target.IsValid()) {
     std::fprintf(stderr, "tw-init: note: %s has no object named '%s'\n", report.c_str(),
                  object.c_str());

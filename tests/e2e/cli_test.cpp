@@ -151,6 +151,14 @@ TEST_F(CliTest, StageValuePrintsTheProfileValue) {
   EXPECT_EQ(missing.exit_code, 0);
   EXPECT_EQ(missing.out, "0\n");
   EXPECT_NE(missing.err.find("T-9"), std::string::npos);
+
+  // The query needs no call context: a report without a project answers too.
+  write("bare.json", R"({"format": "tw-init-report", "version": 1,
+      "objects": {"T-1": {"STAGE PRESSURE": "T-1 P"}, "T-1 P": {"10": "18.5"}}})");
+  ProgramResult bare = run({"stage-value", "bare.json", "T-1", "STAGE PRESSURE", "10"});
+  EXPECT_EQ(bare.exit_code, 0) << bare.err;
+  EXPECT_EQ(bare.out, "18.5\n");
+  EXPECT_EQ(bare.err, "");
 }
 
 TEST_F(CliTest, ShowPrintsSlotsOrFailsForAMissingObject) {
