@@ -1,9 +1,10 @@
 // Reading a report file: RapidJSON's SAX reader drives a small state
 // machine that puts settings, objects and slots straight into a new session.
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -49,6 +50,33 @@ std::pair<long, long> line_and_column(std::string_view text, std::size_t offset)
   return {line, static_cast<long>(offset - line_start) + 1};
 }
 
+// A name from the report in double quotes, written as JSON writes it
+// (quotes, backslashes and control characters escaped), so that an error
+// stays one line and names the place unambiguously.
+std::string quoted(std::string_view name) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char c : name) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (byte < 0x20) {
+          out += "\\u00";
+          out += kHex[byte >> 4];
+          out += kHex[byte & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + '"';
+}
+
 enum class Context {
   kRoot,
   kTop,
@@ -64,6 +92,10 @@ enum class Context {
   kFacets,
   kSkip,
 };
+
+// The bit of a member of an object of fixed shape, or -1 for a name that is
+// not one of its members.
+int member_bit(Context context, std::string_view name);
 
 struct Frame {
   Context context;
@@ -145,7 +177,10 @@ class Handler {
         if (frame.index > 0) place += "[" + std::to_string(frame.index - 1) + "]";
       } else if (!frame.key.empty()) {
         if (!place.empty()) place += '.';
-        place += bare(frame.context) ? frame.key : '"' + frame.key + '"';
+        // A fixed member is written bare; any other name (an unknown member
+        // too) in quotes.
+        bool fixed = bare(frame.context) && member_bit(frame.context, frame.key) >= 0;
+        place += fixed ? frame.key : quoted(frame.key);
       }
     }
     return place.empty() ? std::string("report") : place;
@@ -272,7 +307,7 @@ bool Handler::key(Frame& frame) {
       if (existed) {
         const std::string& first = object_->slots.at(slot_index_).name;
         if (first == name) return fail("repeated slot");
-        return fail("slot name repeats \"" + first + "\" in another letter case");
+        return fail("slot name repeats " + quoted(first) + " in another letter case");
       }
       return true;
     }
@@ -557,7 +592,7 @@ void Handler::finish() {
     const CvkObjectData& object = *entry.object;
     if (!session_.find(object.inherits, object.project_stream)) {
       error_ = std::make_unique<ReportError>(
-          entry.place, "inherits from \"" + object.inherits + "\", which is not in the report",
+          entry.place, "inherits from " + quoted(object.inherits) + ", which is not in the report",
           entry.line, entry.column);
       return;
     }
@@ -572,8 +607,7 @@ void Handler::finish() {
       current = session_.parent_of(*current);
     }
     if (current && state[current.get()] == 1) {
-      error_ = std::make_unique<ReportError>(entry.place, "inheritance cycle through \"" +
-                                                              current->name + "\"",
+      error_ = std::make_unique<ReportError>(entry.place, "inheritance cycle through " + quoted(current->name),
                                              entry.line, entry.column);
       return;
     }
@@ -620,12 +654,21 @@ std::unique_ptr<Session> load_report_text(std::string_view json) {
 }
 
 std::unique_ptr<Session> load_report_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ReportError(path, "the file cannot be read");
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) throw ReportError(path, "the file cannot be read");
-  return load_report_text(contents.str());
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    throw ReportError(path, std::string("the file cannot be read: ") + std::strerror(errno));
+  }
+  std::string contents;
+  char buffer[1 << 16];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, n);
+  // A folder opens but does not read (EISDIR): that is no empty report.
+  int read_error = std::ferror(file) != 0 ? errno : 0;
+  std::fclose(file);
+  if (read_error != 0) {
+    throw ReportError(path, std::string("the file cannot be read: ") + std::strerror(read_error));
+  }
+  return load_report_text(contents);
 }
 
 }  // namespace tw::standin

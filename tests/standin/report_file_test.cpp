@@ -2,6 +2,13 @@
 // place named for each kind of malformed input.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "standin/report_file.h"
@@ -9,6 +16,7 @@
 namespace {
 
 using tw::standin::load_report_text;
+using tw::standin::write_report_file;
 using tw::standin::ReportError;
 using tw::standin::write_report_text;
 
@@ -158,8 +166,11 @@ TEST(ReportFile, MalformedReportsNameThePlace) {
       {"wrong format", R"({"format": "other", "version": 1})", "format", "tw-init-report"},
       {"wrong version", R"({"format": "tw-init-report", "version": 2})", "version",
        "unsupported version 2"},
-      {"unknown member", R"({"format": "tw-init-report", "version": 1, "extra": 1})", "extra",
+      {"unknown member", R"({"format": "tw-init-report", "version": 1, "extra": 1})", "\"extra\"",
        "unknown member"},
+      {"names stay on one line", R"({"format": "tw-init-report", "version": 1,
+          "objects": {"T\n\"1": {"a": 1, "A": 2}}})",
+       "objects.\"T\\n\\\"1\".\"A\"", "repeats \"a\""},
       {"list item", R"({"format": "tw-init-report", "version": 1,
           "objects": {"T-1": {"Exit Stream": ["S1", "S2", true]}}})",
        "objects.\"T-1\".\"Exit Stream\"[2]", "list item"},
@@ -233,6 +244,78 @@ TEST(ReportFile, DeepNestingIsRefused) {
   } catch (const ReportError& e) {
     EXPECT_NE(std::string(e.what()).find("nesting deeper"), std::string::npos) << e.what();
   }
+}
+
+namespace fs = std::filesystem;
+
+class ReportFileWriteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("tw_report_write_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    session_ = load_report_text(kReport);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+
+  fs::path dir_;
+  std::unique_ptr<tw::standin::Session> session_;
+};
+
+TEST_F(ReportFileWriteTest, ReplacesTheTargetWhole) {
+  fs::path target = dir_ / "out.json";
+  std::ofstream(target) << std::string(100000, 'x');  // longer than the report
+  std::string error;
+  ASSERT_TRUE(write_report_file(*session_, target.string(), error)) << error;
+  EXPECT_EQ(read(target), write_report_text(*session_));
+  EXPECT_EQ(entries(), 1u);  // no temporary left behind
+}
+
+TEST_F(ReportFileWriteTest, FailureLeavesNothingBehind) {
+  std::string error;
+  EXPECT_FALSE(write_report_file(*session_, (dir_ / "missing-folder" / "out.json").string(), error));
+  EXPECT_FALSE(error.empty());
+
+  fs::create_directories(dir_ / "taken");  // a folder where the file should go
+  error.clear();
+  EXPECT_FALSE(write_report_file(*session_, (dir_ / "taken").string(), error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(fs::is_directory(dir_ / "taken"));
+  EXPECT_EQ(entries(), 1u);
+}
+
+// A rename would put a plain file in the place of a pipe or device
+// (/dev/null among them); such a target is written into instead.
+TEST_F(ReportFileWriteTest, PipeIsWrittenIntoNotReplaced) {
+  fs::path fifo = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Held open for reading and writing, the pipe never blocks; the report
+  // fits in its buffer.
+  int held = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(held, 0);
+  std::string error;
+  bool written = write_report_file(*session_, fifo.string(), error);
+  std::string received;
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = ::read(held, buffer, sizeof buffer)) > 0) received.append(buffer, static_cast<std::size_t>(n));
+  ::close(held);
+  EXPECT_TRUE(written) << error;
+  EXPECT_EQ(received, write_report_text(*session_));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(entries(), 1u);
 }
 
 }  // namespace
