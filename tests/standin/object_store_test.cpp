@@ -1,6 +1,7 @@
 // The stand-in object store: slot names without regard to letter case, reads
 // across value kinds, list appends, inheritance, facets, deleting and
-// re-creating objects, and the host objects of a call.
+// re-creating objects, the host objects of a call, and the simulator
+// database read by object name.
 #include <gtest/gtest.h>
 
 #include "host/object_store.h"
@@ -194,6 +195,39 @@ TEST(ObjectStore, UnnamedHostObjectsAreInvalid) {
   EXPECT_FALSE(invalid.flowsheet_area()->IsValid());
   CvkSimCaseObject under_invalid("X", 405, invalid.flowsheet_area(), 1);
   EXPECT_FALSE(under_invalid.IsValid());
+}
+
+TEST(ObjectStore, DatabaseReadsObjectsByName) {
+  Report r;
+  r.object("DEFAULTS").set("MW", 18.0, "");
+  r.object("S-1").inherits("DEFAULTS").set("Phase", "Liquid").set("Temperature", 100.0, "DEG F");
+  CvkODB database(r.simulator_case()->UserInstance(), r.simulator_case()->Fn(), 0);
+  ASSERT_TRUE(database.IsValid());
+  EXPECT_TRUE(database.Open(0));
+  EXPECT_TRUE(database.IsOpen());
+  EXPECT_TRUE(database.ObjectExists("S-1"));
+  EXPECT_FALSE(database.ObjectExists("s-1"));  // object names match exactly
+
+  std::string text;
+  EXPECT_TRUE(database.GetValue("S-1", "PHASE", text, 0));
+  EXPECT_EQ(text, "Liquid");
+  EXPECT_FALSE(database.GetValue("S-1", "MW", text, 0));  // own slots only
+  double number = 0.0;
+  std::string units;
+  EXPECT_TRUE(database.GetValueWithInheritance("S-1", "mw", number, units));
+  EXPECT_EQ(number, 18.0);
+  EXPECT_TRUE(database.GetValueWithInheritance("S-1", "Temperature", number, units));
+  EXPECT_EQ(units, "DEG F");
+
+  CStrList names, values;
+  ASSERT_TRUE(database.LoadAllSlots("S-1", names, values));
+  EXPECT_EQ(names.Items(), (std::vector<std::string>{"Phase", "Temperature"}));
+  EXPECT_EQ(values.Items(), (std::vector<std::string>{"Liquid", "100"}));
+  text = "kept";
+  EXPECT_FALSE(database.GetValue("S-9", "Phase", text, 0));
+  EXPECT_EQ(text, "kept");
+  EXPECT_FALSE(database.LoadAllSlots("S-9", names, values));
+  EXPECT_TRUE(database.Close(0));
 }
 
 }  // namespace
