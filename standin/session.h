@@ -11,7 +11,8 @@
 //   CurrentSession use(*session);
 //   for (const BlockEntry& b : session->settings().blocks)
 //     session->run(b.name, b.kind, &tw_init_main_init);
-//   write_report_file(*session, "out.json");
+//   std::string error;
+//   if (!write_report_file(*session, "out.json", error)) { ... }
 //
 // Objects live in two name spaces: the report's objects (blocks, streams,
 // tables, opened by name) and the project's streams. Names match exactly.
