@@ -38,6 +38,10 @@ int renumber_subcooled_stage(const CvkValueObject& block, std::string_view profi
 
   CvkGenericObject profile = open_beside(block, profile_name);
   if (!profile.IsValid()) return 0;
+  // Every look-up of "SUBC" comes here: once the entry is repaired, finding
+  // it must not cost a walk over the whole profile.
+  CvkSlot repaired;
+  if (profile.GetValue("SUBC", repaired)) return 1;
   CStrList labels;
   CStrList values;
   profile.LoadAllSlots(labels, values);

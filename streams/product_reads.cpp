@@ -47,10 +47,13 @@ class SimulatorDatabase {
     odb_.GetValue(object, slot, text, 0);
     return text;
   }
-  // A text read with inheritance; nullopt when the stream name is empty or the read fails.
+  // A text read with inheritance; nullopt when the stream name is empty, the
+  // read fails or the slot holds no text, so that the next source is tried.
   std::optional<std::string> text(std::string_view object, std::string_view slot) const {
     std::string value;
-    if (object.empty() || !odb_.GetValueWithInheritance(object, slot, value)) return std::nullopt;
+    if (object.empty() || !odb_.GetValueWithInheritance(object, slot, value) || value.empty()) {
+      return std::nullopt;
+    }
     return value;
   }
   std::optional<double> number(std::string_view object, std::string_view slot) const {

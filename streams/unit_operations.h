@@ -45,9 +45,12 @@ std::string standard_unit_operation_name(const CvkValueObject& sub_object,
 void copy_identity_slots(CvkValueObject& unit, const CvkValueObject& sub_object,
                          const CvkValueObject& block);
 // "BASE BLOCK", "SIMULATOR INFORMATION OBJECT", "ITEM MODEL", "SUB ITEM
-// MODEL", "Display Name" and the base display name, in this order. An empty
-// sub item model is not written (the reduced registration of the other
-// simulator types passes none).
+// MODEL", "Display Name" and the base display name, in this order; an empty
+// sub item model is not written. For simulator type 1 only: the unit
+// operations of the other simulator types get just "ITEM MODEL", "BASE
+// BLOCK" and (type 3) "SIMULATOR INFORMATION OBJECT", written by their
+// equipment steps between their own slots, and no display name, GUID or
+// hidden facet.
 void write_standard_slots(CvkValueObject& unit, std::string_view block_name,
                           std::string_view sub_object_name, std::string_view item_model,
                           std::string_view sub_item_model, std::string_view display_name);

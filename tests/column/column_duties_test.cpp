@@ -72,6 +72,8 @@ TEST(CondenserDutyType1, SumsTheMagnitudesInTheCondenserUnits) {
   const Case cases[] = {
       {"both in BTU/H", -1.0e6, "BTU/H", -2.0e5, "BTU/H", 1.2e6, "BTU/H"},
       {"condenser units kept", -1.0, "MMBTU/H", 2.0e5, "BTU/H", 1.2, "MMBTU/H"},
+      {"subcooling brought to BTU/H", -1.0e6, "BTU/H", -0.2, "MMBTU/H", 1.2e6, "BTU/H"},
+      {"condenser without units: BTU/H", -1.0e6, "", -0.2, "MMBTU/H", 1.2e6, "BTU/H"},
       {"no subcooling", 5.0e5, "BTU/H", {}, "", 5.0e5, "BTU/H"},
       {"only the subcooling: in BTU/H", {}, "", -2.0e5, "BTU/H", 2.0e5, "BTU/H"},
       {"neither: nothing written", {}, "", {}, "", {}, ""},
@@ -101,20 +103,26 @@ TEST(DutyFromTrayDuty, MissingData) {
     int type;
     const char* tray_duty;     // the block's "TRAY DUTY", or null
     const char* duty_units;    // the block's "STAGE DUTY UNITS", or null
+    const char* units_reference;  // the block's "units object reference", or null
     const char* stage;
     int expected;
     std::optional<double> written;
     const char* written_units;
   };
   const Case cases[] = {
-      {"negative duty text, default units", 4, "T-4 DUTY", nullptr, "1.", 1, -3.5e5, "BTU/H"},
-      {"stage duty units", 5, "T-4 DUTY", "KW", "1.", 1, -3.5e5, "KW"},
-      {"stage without a value", 4, "T-4 DUTY", nullptr, "16.", 1, {}, ""},
-      {"empty stage value", 4, "T-4 DUTY", nullptr, "2.", 1, {}, ""},
-      {"duty text that is no number", 4, "T-4 DUTY", nullptr, "3.", 1, 0.0, "BTU/H"},
-      {"no tray duty slot", 4, nullptr, nullptr, "1.", 0, {}, ""},
-      {"no tray duty profile", 4, "NO SUCH PROFILE", nullptr, "1.", 0, {}, ""},
-      {"type 6 without a units object", 6, "T-4 DUTY", nullptr, "1.", 0, {}, ""},
+      {"negative duty text, default units", 4, "T-4 DUTY", nullptr, nullptr, "1.", 1, -3.5e5,
+       "BTU/H"},
+      {"stage duty units", 5, "T-4 DUTY", "KW", nullptr, "1.", 1, -3.5e5, "KW"},
+      {"stage without a value", 4, "T-4 DUTY", nullptr, nullptr, "16.", 1, {}, ""},
+      {"empty stage value", 4, "T-4 DUTY", nullptr, nullptr, "2.", 1, {}, ""},
+      {"duty text that is no number", 4, "T-4 DUTY", nullptr, nullptr, "3.", 1, 0.0, "BTU/H"},
+      {"no tray duty slot", 4, nullptr, nullptr, nullptr, "1.", 0, {}, ""},
+      {"no tray duty profile", 4, "NO SUCH PROFILE", nullptr, nullptr, "1.", 0, {}, ""},
+      {"type 6 without a units object", 6, "T-4 DUTY", nullptr, nullptr, "1.", 0, {}, ""},
+      {"type 6: units of the referenced object", 6, "T-4 DUTY", "MMBTU/H", "T-4 UNITS", "1.", 1,
+       -3.5e5, "KW"},
+      {"type 4: the block's own units", 4, "T-4 DUTY", "MMBTU/H", "T-4 UNITS", "1.", 1, -3.5e5,
+       "MMBTU/H"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,6 +131,8 @@ TEST(DutyFromTrayDuty, MissingData) {
     block.set("ITEM MODEL", "COLUMN");
     if (c.tray_duty != nullptr) block.set("TRAY DUTY", c.tray_duty);
     if (c.duty_units != nullptr) block.set("STAGE DUTY UNITS", c.duty_units);
+    if (c.units_reference != nullptr) block.set("units object reference", c.units_reference);
+    r.object("T-4 UNITS").set("STAGE DUTY UNITS", "KW");
     r.profile("T-4 DUTY", {{"1.", "-350000"}, {"3.", "n/a"}});
     r.object("T-4 DUTY").set_empty("2.");
     r.enter();
@@ -139,7 +149,7 @@ TEST(CopyColumnUtility, TakesTheUtilityOfTheStage) {
   struct Case {
     const char* name;
     const char* stage;
-    const char* existing_id;   // a "CONDENSER UTILITY ID" already there, or null
+    const char* existing_id;   // a "CONDENSER UTILITY ID" (usage 42) already there, or null
     const char* usage_units;   // "STAGE UTILITY USAGE UNITS", or null
     const char* id_profile;    // "STAGE UTILITY ID", or null
     int expected;
@@ -148,7 +158,7 @@ TEST(CopyColumnUtility, TakesTheUtilityOfTheStage) {
   };
   const Case cases[] = {
       {"identifier and usage", "1", nullptr, "LB/H", "T-1 UID", 1, "CW", 500.0},
-      {"existing identifier left alone", "1", "OLD", "LB/H", "T-1 UID", 1, "OLD", {}},
+      {"existing utility left alone", "1", "OLD", "LB/H", "T-1 UID", 1, "OLD", 42.0},
       {"usage 0: identifier only", "2", nullptr, "LB/H", "T-1 UID", 1, "CW2", {}},
       {"no usage units: identifier only", "1", nullptr, nullptr, "T-1 UID", 1, "CW", {}},
       {"no identifier for the stage: no usage", "3", nullptr, "LB/H", "T-1 UID", 1, "", {}},
@@ -160,7 +170,9 @@ TEST(CopyColumnUtility, TakesTheUtilityOfTheStage) {
     Report r(SimulatorType{1});
     auto block = r.object("T-1");
     block.set("STAGE UTILITY USAGE", "T-1 USAGE");
-    if (c.existing_id != nullptr) block.set("CONDENSER UTILITY ID", c.existing_id);
+    if (c.existing_id != nullptr) {
+      block.set("CONDENSER UTILITY ID", c.existing_id).set("CONDENSER UTILITY USAGE", 42.0, "LB/H");
+    }
     if (c.usage_units != nullptr) block.set("STAGE UTILITY USAGE UNITS", c.usage_units);
     if (c.id_profile != nullptr) block.set("STAGE UTILITY ID", c.id_profile);
     r.profile("T-1 USAGE", {{"1", "500"}, {"2", "0"}, {"3", "70"}});

@@ -72,6 +72,8 @@ TEST(FindColumnStages, SimulatorType1) {
        {"2", "SUBC", "11", "11 - Thermosiphon"}},
       {"thermosiphon other configuration", subcooled, 0.3, "1", 1.0e6,
        {"2", "SUBC", "12", "12 - Thermosiphon"}},
+      {"thermosiphon configuration must be the text 3", subcooled, 0.3, "3.0", {},
+       {"2", "SUBC", "12", "12 - Thermosiphon"}},
       {"thermosiphon without configuration", subcooled, 0.3, {}, {},
        {"2", "SUBC", "11", "12 - Thermosiphon"}},
       {"no subcooler: reflux on stage 1", numbered(1, 12), {}, {}, {}, {"2", "1", "12", "12"}},

@@ -119,6 +119,8 @@ TEST(RenumberSubcooledStage, ReportsMissingData) {
       {"missing profile object", "T-1", "PRODUCT VAPOR RATES", 0},
       {"profile slot only inherited", "T-1", "FEED LIQUID FLOW RATES", 0},
       {"nothing to repair", "T-1", "STAGE VAPOR FLOW RATES", 1},
+      {"profile named by the first item of a list", "T-1", "STAGE LIQUID FLOW RATES", 1},
+      {"profile named by a number", "T-1", "FEED VAPOR FLOW RATES", 1},
       {"not a flow profile", "T-1", "STAGE PRESSURE", 1},
   };
   Report r(SimulatorType{1});
@@ -126,8 +128,11 @@ TEST(RenumberSubcooledStage, ReportsMissingData) {
   r.object("T-1")
       .inherits("DEFAULTS")
       .set("STAGE VAPOR FLOW RATES", "T-1 V")
-      .set("PRODUCT VAPOR RATES", "NO SUCH PROFILE");
+      .set("PRODUCT VAPOR RATES", "NO SUCH PROFILE")
+      .set_list("STAGE LIQUID FLOW RATES", {"T-1 V", "NO SUCH PROFILE"})
+      .set("FEED VAPOR FLOW RATES", 42.0);
   r.profile("T-1 V", {{"1", "5"}});
+  r.profile("42", {{"1", "5"}});
   r.enter();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,21 +150,23 @@ TEST(StageUnits, DefaultsAndTheUnitsObjectOfType6) {
     StageUnits expected;
   };
   const Case cases[] = {
-      {"the block itself", 1, true, "T-1", {"KPA", "DEG F", "LBMOL/H"}},
+      {"the block itself, flow units inherited", 1, true, "T-1", {"KPA", "DEG F", "LB/H"}},
       {"type 6: the referenced object", 6, true, "T-1 UNITS", {"BAR", "DEG C", "KGMOL/H"}},
-      {"type 6 without reference: nothing found", 6, false, "", {"PSIA", "DEG F", "LBMOL/H"}},
+      {"type 6 without reference: nothing found", 6, false, "previous",
+       {"PSIA", "DEG F", "LBMOL/H"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Report r(SimulatorType{c.type});
-    auto block = r.object("T-1").set("stage pressure units", "KPA");
+    r.object("UNIT DEFAULTS").set("stage flow rate units", "LB/H");
+    auto block = r.object("T-1").inherits("UNIT DEFAULTS").set("stage pressure units", "KPA");
     if (c.has_reference) block.set("units object reference", "T-1 UNITS");
     r.object("T-1 UNITS")
         .set("STAGE PRESSURE UNITS", "BAR")
         .set("stage temperature units", "DEG C")
         .set("stage flow rate units", "KGMOL/H");
     r.enter();
-    std::string units_object;
+    std::string units_object = "previous";
     find_units_object("T-1", units_object);
     EXPECT_EQ(units_object, c.expected_object);
     StageUnits units{"X", "X", "X"};

@@ -30,10 +30,12 @@ TEST(GetTrayProperty, ReadsThePhaseTableAtTheStage) {
        "LB/LBMOL"},
       {"missing property", "T-3", "STAGE ACT. DENSITY", "liquid", "5", -1.0, ""},
       {"missing stage table", "T-3", "STAGE VISCOSITY", "liquid", "5", -1.0, "CP"},
-      {"tower without tray properties", "T-4", "STAGE AVG MOL WT", "liquid", "5", -1.0, ""},
-      {"invalid tower", "NO SUCH TOWER", "STAGE AVG MOL WT", "liquid", "5", -1.0, ""},
-      {"empty stage key", "T-3", "STAGE AVG MOL WT", "liquid", "", -1.0, ""},
-      {"empty phase", "T-3", "STAGE AVG MOL WT", "", "5", -1.0, ""},
+      // Without the tray-property object the units are left as they were.
+      {"tower without tray properties", "T-4", "STAGE AVG MOL WT", "liquid", "5", -1.0,
+       "previous"},
+      {"invalid tower", "NO SUCH TOWER", "STAGE AVG MOL WT", "liquid", "5", -1.0, "previous"},
+      {"empty stage key", "T-3", "STAGE AVG MOL WT", "liquid", "", -1.0, "previous"},
+      {"empty phase", "T-3", "STAGE AVG MOL WT", "", "5", -1.0, "previous"},
   };
   Report r(SimulatorType{3});
   r.object("T-3").set("ITEM MODEL", "COLUMN");
@@ -50,7 +52,7 @@ TEST(GetTrayProperty, ReadsThePhaseTableAtTheStage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CvkGenericObject tower = open_by_name(c.tower);
-    std::string units;
+    std::string units = "previous";
     EXPECT_EQ(get_tray_property(tower, c.property, c.phase, c.stage, units), c.expected);
     EXPECT_EQ(units, c.expected_units);
   }

@@ -88,10 +88,12 @@ TEST(EntryPointTest, ShowsOnlyTheFirstValidationFailure) {
     CvkSimCaseObject* area = c.area == kValid ? r.flowsheet_area()
                              : c.area == kInvalid ? &invalid_area : nullptr;
     const int shown_before = r.cursor_show_count();
+    tw::call_context().simulator_file = "earlier.rep";
 
     tw_init_main_init(project, simulator, area, "T-1", 0, r.created_objects());
 
     EXPECT_EQ(texts(r.messages()), std::vector<std::string>{c.message});
+    EXPECT_EQ(tw::call_context().simulator_file, "earlier.rep") << "a failed call reads no file name";
     EXPECT_TRUE(r.status().empty()) << "no status window when validation fails";
     EXPECT_EQ(r.cursor_show_count(), shown_before);
     EXPECT_TRUE(r.cursor_restored());

@@ -54,5 +54,19 @@ TEST(FlashDutyTest, CopiesTheDutyOnlyWhenTheSimulatorReportedOne) {
   }
 }
 
+TEST(FlashDutyTest, InheritedDutiesAreNotCopied) {
+  Report r;
+  r.object("DRUM DEFAULTS").set("duty (sim)", -1.84, "MMBTU/H").set("duty", -1.84e6, "BTU/H");
+  r.object("V-1").inherits("DRUM DEFAULTS");
+  r.object("V-2").inherits("DRUM DEFAULTS").set("duty", -2.0e6, "BTU/H");
+  r.enter();
+
+  copy_flash_duty("V-1");
+  copy_flash_duty("V-2");
+
+  EXPECT_FALSE(r.has_slot("V-1", "Flash Duty"));
+  EXPECT_FALSE(r.has_slot("V-2", "Flash Duty")) << "only its own \"duty (sim)\" counts";
+}
+
 }  // namespace
 }  // namespace tw::test

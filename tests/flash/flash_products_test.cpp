@@ -111,6 +111,11 @@ TEST(FlashProductsTest, SortsExitsByVapourFractionAndDensity) {
        {{"L1", 0.0, 0.0, "PCF"}, {"L2", 0.0, 993.5, "KG/M3"}},
        {"", "", "L2", "L1"},
        {density_message("L2", "993.50", "L1", "0.00", "KG/M3", "V-1")}},
+      {"earlier density converted into the later stream's units for the message",
+       // 720 KG/M3 is 44.95 PCF.
+       {{"L1", 0.0, 720.0, "KG/M3"}, {"L2", 0.0, 0.0, "PCF"}},
+       {"", "", "L1", "L2"},
+       {density_message("L1", "44.95", "L2", "0.00", "PCF", "V-1")}},
       {"densities compared in the later stream's units",
        // 720 KG/M3 is 44.9 PCF: lighter than 50 PCF although the number is larger.
        {{"NAPH", 0.0, 720.0, "KG/M3"}, {"OIL", 0.0, 50.0, "PCF"}},
@@ -161,6 +166,27 @@ TEST(FlashProductsTest, SingleTextExitAndInheritedList) {
   EXPECT_EQ(r.text("V-1", "Flash Vapor Product"), "VAP");
   EXPECT_EQ(r.text("V-2", "Flash Vapor Product"), "VAP");
   EXPECT_EQ(r.text("V-2", "Flash Liquid Product"), "NAPH");
+}
+
+TEST(FlashProductsTest, StreamValuesInheritedLiquidSlotOnlyTheBlocksOwn) {
+  Report r;
+  // An inherited "Flash Liquid Product" naming no stream must not end the step.
+  r.object("DRUM DEFAULTS").set("Flash Liquid Product", "GONE");
+  r.object("V-1").inherits("DRUM DEFAULTS").set_list("Exit Stream", {"VAP", "NAPH", "WATER"});
+  r.object("VAPOUR DEFAULTS").set("VAPOR FRACTION", 1.0);
+  r.object("WATER DEFAULTS").set("TOTAL MASS DENSITY", 62.0, "PCF");
+  r.object("VAP").inherits("VAPOUR DEFAULTS");
+  r.object("NAPH").set("VAPOR FRACTION", 0.0).set("TOTAL MASS DENSITY", 45.0, "PCF");
+  r.object("WATER").set("VAPOR FRACTION", 0.0).inherits("WATER DEFAULTS");
+  r.enter();
+
+  map_flash_products("V-1");
+
+  EXPECT_EQ(r.text("V-1", "Flash Vapor Product"), "VAP");
+  EXPECT_EQ(r.text("V-1", "Flash Heavy Liquid Product"), "WATER");
+  EXPECT_EQ(r.text("V-1", "Flash Light Liquid Product"), "NAPH");
+  EXPECT_FALSE(r.has_slot("V-1", "Flash Liquid Product"));
+  EXPECT_TRUE(r.messages().empty());
 }
 
 TEST(FlashProductsTest, LiquidSlotNamingNoStreamEndsTheStep) {

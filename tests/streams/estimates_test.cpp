@@ -101,7 +101,9 @@ TEST(StageLiquidDensity, ConvertsToPcf) {
 TEST(StageVapourDensity, ReadsTheVapourExitElseTheIdealGas) {
   Report r;
   add_block(r, {{"V1", "1", 1.0, 0.35}, {"L1", "1", 0.0, 45.0}});
-  r.object("T-102").set_list("Exit Stream", {"L1"}).set_list("Exit Stream Stage", {"1"});
+  // A part-vapour stream is no vapour reading either.
+  r.object("M1").set("VAPOR FRACTION", 0.5).set("VAPOR MASS DENSITY", 0.5, "PCF");
+  r.object("T-102").set_list("Exit Stream", {"L1", "M1"}).set_list("Exit Stream Stage", {"1", "1"});
   r.enter();
 
   double density = 0.0;

@@ -59,21 +59,26 @@ TEST(CreatePortStream, RerunReplacesTheStreamOfThatPortUnderTheSameName) {
 TEST(CreatePortStream, ForeignObjectsOfTheNameGiveNumberedNames) {
   struct Case {
     const char* name;
-    int foreign;  // the base name and then -1, -2 ... taken by other objects
+    bool owner_display_name;  // the first candidate is then "owner-label"
+    int foreign;  // the first candidate and then base -1, -2 ... taken by other objects
     const char* suffix;
   };
   const Case cases[] = {
-      {"base name taken", 1, "-1"},
-      {"base name and -1 taken", 2, "-2"},
+      {"base name taken", false, 1, "-1"},
+      {"base name and -1 taken", false, 2, "-2"},
+      {"owner-label taken: the counter goes on the base name", true, 1, "-1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Report r;
-    r.object("T-101").set("ITEM MODEL", "RADFRAC");
+    auto owner = r.object("T-101");
+    owner.set("ITEM MODEL", "RADFRAC");
+    if (c.owner_display_name) owner.display_name("Main column");
     r.enter();
     const std::string base = service_name("T-101", "Reflux");
+    const std::string first = c.owner_display_name ? "T-101-Reflux" : base;
     for (int i = 0; i < c.foreign; ++i) {
-      const std::string taken = i == 0 ? base : base + "-" + std::to_string(i);
+      const std::string taken = i == 0 ? first : base + "-" + std::to_string(i);
       r.object(taken).set("DESCRIPTION", "E-100-Inlet stream");
     }
 
@@ -82,7 +87,7 @@ TEST(CreatePortStream, ForeignObjectsOfTheNameGiveNumberedNames) {
     EXPECT_EQ(r.text("T-101", "Reflux"), base + c.suffix);
     EXPECT_EQ(r.text(base + c.suffix, "DESCRIPTION"), "T-101-Reflux");
     EXPECT_EQ(r.text(base + c.suffix, "Display Name"), base);
-    EXPECT_EQ(r.text(base, "DESCRIPTION"), "E-100-Inlet stream");
+    EXPECT_EQ(r.text(first, "DESCRIPTION"), "E-100-Inlet stream");
   }
 }
 

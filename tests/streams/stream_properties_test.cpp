@@ -193,6 +193,9 @@ TEST_F(ColumnStreamProperties, LabelDecidesPhaseDescriptionAndWeight) {
       {"Reflux", 0.0, kLiquidDescription, 56.0, 10.0},
       {"Return", 1.0, kGasDescription, 80.0, 30.0},
       {"Bottoms Exit", 0.0, kLiquidDescription, 104.0, 10.0},
+      // Off a thermosiphon stage the reboiler returns vapour only.
+      {"Bottoms Return", 1.0, kGasDescription, 104.0, 30.0},
+      {"return", 1.0, kGasDescription, 80.0, 30.0},
       // Longer labels are the stream kind they start with, but the product
       // reads know only whole labels.
       {"Overhead Exit 2", 1.0, kGasDescription, 56.0, 30.0},
@@ -271,7 +274,14 @@ TEST(StreamFluidDescription, FromTheProductStreamsOfTheLabel) {
       {"Overhead Exit", {{"Overhead liquid product", "L1"}}, "N-PENTANE"},
       {"Overhead Exit", {{"Overhead Exit", "OVHD"}, {"Overhead liquid product", "L1"}},
        "N-BUTANE"},
+      // A liquid product without a component gives way to the vapour product.
+      {"Reflux", {{"Overhead liquid product", "NOPFC"}, {"Overhead Vapor product", "STM"}},
+       "Water"},
+      {"Overhead Exit", {{"Overhead liquid product", "WTR"}}, "Steam"},
       {"Bottoms Exit", {{"BOTTOMS PRODUCT", "B1"}}, "N-DECANE"},
+      {"Bottoms Exit", {{"Bottoms Exit", "WTR"}, {"BOTTOMS PRODUCT", "B1"}}, "Water"},
+      // The block names the stream being made as its bottoms exit.
+      {"Bottoms Exit", {{"Bottoms Exit", "NEW"}, {"BOTTOMS PRODUCT", "B1"}}, "N-DECANE"},
       {"BOTTOMS RETURN", {{"Bottoms Exit", "WTR"}, {"BOTTOMS PRODUCT", "B1"}}, "Steam"},
       {"Bottoms Exit Extra", {{"BOTTOMS PRODUCT", "B1"}}, ""},
   };
@@ -284,6 +294,8 @@ TEST(StreamFluidDescription, FromTheProductStreamsOfTheLabel) {
     r.object("OVHD").set("PRIMARY FLUID COMPONENT", "N-BUTANE");
     r.object("B1").set("PRIMARY FLUID COMPONENT", "N-DECANE");
     r.object("WTR").set("PRIMARY FLUID COMPONENT", "Water");
+    r.object("NOPFC").set("PRIMARY FLUID COMPONENT", "");
+    r.object("NEW").set("PRIMARY FLUID COMPONENT", "N-HEXANE");
     auto block = r.object("T-101");
     for (const auto& [slot, stream] : c.products) block.set(slot, stream);
     r.enter();
