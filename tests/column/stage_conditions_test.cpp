@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "entry/call_context.h"
 #include "tests/support/report_builder.h"
 
 namespace tw {
@@ -195,6 +196,57 @@ TEST_F(ThermosiphonColumn, InletStageAddsTheReboilerFlowToTheProductLiquid) {
   EXPECT_DOUBLE_EQ(conditions.liquid_density, 41.0);
 }
 
+// Without both reboiler reads the inlet stage is an ordinary stage: its
+// conditions come from the stage profiles.
+TEST_F(ThermosiphonColumn, InletStageWithoutReboilerInletFlowTakesTheProfiles) {
+  set_profile(r, "T-1", "STAGE TEMPERATURE", {{"11", "250"}});
+  set_profile(r, "T-1", "STAGE LIQUID FLOW RATES", {{"11", "90"}});
+  CvkGenericObject column = open_by_name("T-1");
+  column.DeleteSlots("Reboiler inlet molar flow rate");
+
+  StreamConditions conditions;
+  read_stage_stream_conditions("T-1", "11", conditions, "Bottoms Exit");
+  EXPECT_DOUBLE_EQ(conditions.temperature, 250.0);
+  EXPECT_DOUBLE_EQ(conditions.liquid_molar_flow, 90.0);
+}
+
+// No "Bottoms Exit": a thermosiphon reboiler with a usable vapour fraction
+// and inlet flow is fed that flow at the bottoms product's molecular weight;
+// otherwise the liquid leaving the inlet stage 11 (90 LBMOL/H) enters.
+TEST_F(ThermosiphonColumn, ReboilerBalanceWithoutBottomsExit) {
+  struct Case {
+    const char* name;
+    double vapour_fraction;
+    std::optional<double> inlet_flow;  // LBMOL/H; nullopt: no slot
+    double expected;
+  };
+  const Case cases[] = {
+      {"the reboiler inlet flow enters", 0.25, 100.0, (100.0 * 40.0) / 25.0},
+      {"vapour fraction 1 still counts", 1.0, 100.0, (100.0 * 40.0) / 25.0},
+      {"vapour fraction above 1", 1.5, 100.0, (90.0 * 40.0 - 3000.0) / 25.0},
+      {"vapour fraction 0", 0.0, 100.0, (90.0 * 40.0 - 3000.0) / 25.0},
+      {"inlet flow 0", 0.25, 0.0, (90.0 * 40.0 - 3000.0) / 25.0},
+      {"no inlet flow", 0.25, std::nullopt, (90.0 * 40.0 - 3000.0) / 25.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    r.object("T-1").set("BOTTOMS PRODUCT", "BP").set("Reboiler exit vapor fraction",
+                                                     c.vapour_fraction);
+    CvkGenericObject column = open_by_name("T-1");
+    if (c.inlet_flow) {
+      column.SetValue("Reboiler inlet molar flow rate", *c.inlet_flow, "LBMOL/H");
+    } else {
+      column.DeleteSlots("Reboiler inlet molar flow rate");
+    }
+    set_profile(r, "T-1", "STAGE LIQUID FLOW RATES", {{"11", "90"}});
+    r.object("BP").set("TOTAL MASS FLOW", 3000.0, "LB/H").set("MOLECULAR WEIGHT", 40.0);
+
+    double result = -7.0;
+    reboiler_return_molecular_weight("T-1", "RET", 25.0, result);
+    EXPECT_DOUBLE_EQ(result, c.expected);
+  }
+}
+
 TEST(ExitStreamMolarFlow, FirstStreamAtTheStageWhollyOfThePhase) {
   struct Stream {
     const char* name;
@@ -232,6 +284,8 @@ TEST(ExitStreamMolarFlow, FirstStreamAtTheStageWhollyOfThePhase) {
       {"stages compared as numbers", {{"L", "5", 0.0, 1000.0, 50.0}}, "5.0", kLiquidPhase, 20.0,
        1000.0},
       {"no stream at the stage", {{"L", "5", 0.0, 1000.0, 50.0}}, "7", kLiquidPhase, 0.0, 0.0},
+      {"a quotient too large for a double gives 0", {{"L", "5", 0.0, 1000.0, 1.0e-310}}, "5",
+       kLiquidPhase, 0.0, 1000.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -267,6 +321,7 @@ TEST(ReboilerReturnMolecularWeight, BalanceOverTheBottomsExit) {
   const Case cases[] = {
       {"exit less product over the return flow", 1, 5000.0, 40.0, 50.0},
       {"zero return flow gives none", 1, 5000.0, 0.0, std::nullopt},
+      {"a quotient too large for a double gives none", 1, 5000.0, 1.0e-310, std::nullopt},
       {"exit lighter than the product gives none", 1, 2000.0, 40.0, std::nullopt},
       {"other case type gives none", 3, 5000.0, 40.0, std::nullopt},
   };

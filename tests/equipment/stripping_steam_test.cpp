@@ -163,6 +163,51 @@ TEST(StrippingSteam, SideStripperTakesItsValuesFromTheContainerByKey) {
   EXPECT_EQ(r.text(steam, "PRIMARY FLUID COMPONENT"), "Steam");
 }
 
+// Steam temperature and pressure reach the stream in "DEG F" and "PSIA"
+// whatever units they are reported in.
+TEST(StrippingSteam, SteamConditionsInTheInternalUnits) {
+  struct Case {
+    const char* name;
+    bool side_stripper;
+    double temperature_f;
+    double pressure_psia;
+  };
+  const Case cases[] = {
+      {"main column, its own units", false, 392.0, 50.0},
+      {"side stripper, the container's units", true, 572.0, 45.0 / 6.894757},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{3});
+    const char* owner = "T-1";
+    if (c.side_stripper) {
+      owner = "T-1 SS - #1";
+      side_stripper_tower(r, owner);
+      r.object("T-1 STRIPPERS")
+          .set("STEAM TEMPERATURE UNITS", "DEG C")
+          .set("STEAM PRESSURE UNITS", "KPA");
+    } else {
+      steam_tower(r, 1802.0);
+      r.object("T-1")
+          .set("STEAM TEMPERATURE", 200.0, "DEG C")
+          .set("STEAM PRESSURE", 344.7379, "KPA");
+    }
+    r.enter();
+    CvkGenericObject tower = open_by_name("T-1");
+    CvkGenericObject results = open_by_name("SS RESULTS");
+    CvkGenericObject target = open_by_name(owner);
+    make_stripping_steam(target, tower, c.side_stripper ? results : tower,
+                         c.side_stripper ? 24 : 8);
+
+    const std::string steam = r.text(owner, "Steam Stream");
+    ASSERT_FALSE(steam.empty());
+    EXPECT_NEAR(r.number(steam, "TEMPERATURE"), c.temperature_f, 1e-6);
+    EXPECT_EQ(r.units(steam, "TEMPERATURE"), "DEG F");
+    EXPECT_NEAR(r.number(steam, "PRESSURE"), c.pressure_psia, 1e-4);
+    EXPECT_EQ(r.units(steam, "PRESSURE"), "PSIA");
+  }
+}
+
 TEST(StrippingSteam, StripperKeyIsTheTextAfterTheFirstHash) {
   struct Case {
     const char* unit_op_name;

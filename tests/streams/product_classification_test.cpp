@@ -132,6 +132,45 @@ TEST(ProductClassification, StagesDecideBottomsAndDrawsByType) {
   }
 }
 
+// An overhead liquid recorded by an earlier run that is gone from the store
+// ends the classification: the draws found so far are written, nothing after.
+TEST(ProductClassification, Type1RecordedLiquidThatIsGoneEndsTheLoop) {
+  Report r(SimulatorType{1});
+  column_with_exits(r, {{"S5", "5"}, {"A", "1", 0.0, 45.0}, {"S6", "6"}, {"S12", "12"}});
+  r.object("T-1").set("Overhead liquid product", "GONE");
+  r.enter();
+  determine_column_products("T-1");
+  EXPECT_EQ(r.text("T-1", "Overhead liquid product"), "GONE");
+  EXPECT_FALSE(r.has_slot("T-1", "Overhead water product"));
+  EXPECT_EQ(r.list("T-1", "DRAW"), std::vector<std::string>{"S5"});
+  EXPECT_FALSE(r.has_slot("T-1", "BOTTOMS PRODUCT"));
+}
+
+// Exit streams missing from the store still count by their stage (types 1
+// and 6), never by phase.
+TEST(ProductClassification, StreamsMissingFromTheStoreClassifiedByStageOnly) {
+  struct Case {
+    int type;
+    const char* bottoms;
+    std::vector<std::string> draws;
+  };
+  const Case cases[] = {{1, "X12", {"X5"}}, {4, "", {}}, {6, "X12", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type);
+    Report r(SimulatorType{c.type});
+    r.object("T-1")
+        .set_list("Exit Stream", {"X1", "X5", "X12"})
+        .set_list("Exit Stream Stage", {"1", "5", "12"})
+        .set_list("Exit Stream Phase", {"Vapor", "Liquid", "Liquid"});
+    r.enter();
+    determine_column_products("T-1");
+    EXPECT_FALSE(r.has_slot("T-1", "Overhead Vapor product"));
+    EXPECT_FALSE(r.has_slot("T-1", "Overhead liquid product"));
+    EXPECT_EQ(r.text("T-1", "BOTTOMS PRODUCT"), c.bottoms);
+    EXPECT_EQ(r.list("T-1", "DRAW"), c.draws);
+  }
+}
+
 TEST(ProductClassification, Type6PhaseLabelsInAnyLetterCase) {
   Report r(SimulatorType{6});
   // Vapour fractions that contradict the labels: the labels decide.
