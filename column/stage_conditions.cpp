@@ -8,13 +8,10 @@
 #include "entry/call_context.h"
 #include "host/values.h"
 #include "streams/estimates.h"
+#include "streams/slot_text.h"
 
 namespace tw {
 namespace {
-
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  return CvkString(a).Compare(b, 1) == 0;
-}
 
 bool contains_ignoring_case(std::string_view text, std::string_view part) {
   if (part.size() > text.size()) return false;

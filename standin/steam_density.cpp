@@ -50,19 +50,10 @@ constexpr Term kRegion1[] = {
 constexpr double kRegion1Pressure = 16.53;     // MPa
 constexpr double kRegion1Temperature = 1386.0;  // K
 
-// Region 2, ideal-gas part: gamma0 = ln(pi) + sum n0 tau^J0. Only its
-// pressure derivative, 1 / pi, enters the volume; the table completes the
-// equation for the other properties.
-struct IdealTerm {
-  int j;
-  double n;
-};
-[[maybe_unused]] constexpr IdealTerm kRegion2Ideal[] = {
-    {0, -0.96927686500217e1},  {1, 0.10086655968018e2},   {-5, -0.56087911283020e-2},
-    {-4, 0.71452738081455e-1}, {-3, -0.40710498223928},   {-2, 0.14240819171444e1},
-    {-1, -0.43839511319450e1}, {2, -0.28408632460772},    {3, 0.21268463753307e-1},
-};
-
+// Region 2: gamma = ln(pi) + sum n0 tau^J0 (the ideal-gas part) + gammar.
+// Only the pressure derivative enters the volume, and that of the ideal-gas
+// part is 1 / pi: its coefficients are not needed here.
+//
 // Region 2, residual part: gammar = sum n pi^I (tau - 0.5)^J,
 // pi = p / 1 MPa, tau = 540 K / T.
 constexpr Term kRegion2Residual[] = {

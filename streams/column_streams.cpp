@@ -1,12 +1,10 @@
 #include "streams/column_streams.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "column/slot_units.h"
 #include "column/stage_conditions.h"
 #include "entry/call_context.h"
 #include "streams/port_streams.h"
+#include "streams/slot_text.h"
 #include "streams/stream_properties.h"
 
 namespace tw {
@@ -27,15 +25,6 @@ void take_over_or_make_exit(CvkValueObject& block, std::string_view product_slot
     }
   }
   if (!taken_over) make_column_stream(block.ObjectName(), exit_label, stage);
-}
-
-// A number truncated to a whole number, as text.
-std::string integer_text(double value) {
-  const double whole = std::trunc(value) + 0.0;  // + 0.0 turns -0 into 0
-  if (!std::isfinite(whole)) return "0";
-  char text[400];
-  std::snprintf(text, sizeof text, "%.0f", whole);
-  return text;
 }
 
 }  // namespace

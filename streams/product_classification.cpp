@@ -1,7 +1,6 @@
 #include "streams/product_classification.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "column/text_lists.h"
 #include "entry/call_context.h"
 #include "host/services.h"
+#include "streams/slot_text.h"
 
 namespace tw {
 namespace {
@@ -18,25 +18,6 @@ namespace {
 constexpr double kVapourProductFraction = 0.1;
 // Relative difference within which a type-3 temperature or mass flow matches.
 constexpr double kRelativeMatch = 0.0001;
-
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  return CvkString(a).Compare(b, 1) == 0;
-}
-
-std::string trim_right(std::string text) {
-  CvkString trimmed(text);
-  trimmed.TrimRight();
-  return trimmed.Text();
-}
-
-// A number truncated to a whole number, as text ("12.7" -> "12").
-std::string integer_text(double value) {
-  const double whole = std::trunc(value) + 0.0;  // + 0.0 turns -0 into 0
-  if (!std::isfinite(whole)) return "0";
-  char text[400];
-  std::snprintf(text, sizeof text, "%.0f", whole);
-  return text;
-}
 
 // How a number in the exit list becomes a stream name.
 enum class NumberEntry { kNone, kHostText, kInteger };
@@ -51,7 +32,7 @@ std::vector<std::string> stream_entries(const CvkSlot& slot, NumberEntry numbers
     entries.push_back(slot.GetText());
   } else if (slot.IsNumber() && numbers != NumberEntry::kNone) {
     if (numbers == NumberEntry::kHostText) {
-      entries.push_back(trim_right(compiler_float_to_string(slot.GetNumber())));
+      entries.push_back(trim_trailing_blanks(compiler_float_to_string(slot.GetNumber())));
     } else {
       entries.push_back(integer_text(slot.GetNumber()));
     }
@@ -118,7 +99,7 @@ bool settle_competing_liquids(CvkValueObject& block, const CvkValueObject& strea
 // A type-3 slot as a stage label or stream name: a text unchanged, a list
 // its first entry, a number the host's number text.
 std::string number_slot_text(const CvkSlot& slot) {
-  if (slot.IsNumber()) return trim_right(compiler_float_to_string(slot.GetNumber()));
+  if (slot.IsNumber()) return trim_trailing_blanks(compiler_float_to_string(slot.GetNumber()));
   if (slot.IsList()) return slot.GetList().empty() ? std::string() : slot.GetList().front();
   return slot.GetText();
 }

@@ -1,5 +1,8 @@
 #include "streams/slot_text.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "host/services.h"
 
 namespace tw {
@@ -24,6 +27,14 @@ std::vector<std::string> slot_entries(const CvkSlot& slot, bool with_units) {
 std::string trim_trailing_blanks(std::string_view text) {
   std::size_t end = text.find_last_not_of(" \t\r\n");
   return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
+}
+
+std::string integer_text(double value) {
+  const double whole = std::trunc(value) + 0.0;  // + 0.0 turns -0 into 0
+  if (!std::isfinite(whole)) return "0";
+  char text[400];  // the longest finite double in "%.0f" has 309 digits
+  std::snprintf(text, sizeof text, "%.0f", whole);
+  return text;
 }
 
 bool equals_ignoring_case(std::string_view a, std::string_view b) {

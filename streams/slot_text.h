@@ -27,6 +27,10 @@ std::vector<std::string> slot_entries(const CvkSlot& slot, bool with_units = fal
 // The text without trailing blanks.
 std::string trim_trailing_blanks(std::string_view text);
 
+// A number truncated to a whole number, printed in base 10 ("12.7" -> "12",
+// "-0.5" -> "0"); "0" for a number that is not finite.
+std::string integer_text(double value);
+
 bool equals_ignoring_case(std::string_view a, std::string_view b);
 // True when `text`'s first characters equal `prefix`, ignoring letter case.
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix);
