@@ -171,6 +171,16 @@ bool read_slot(const Slot* slot, CvkSlot& value) {
   return true;
 }
 
+// An append write turns the slot into a list: a list keeps its entries, a
+// text or number becomes the first entry, an empty slot gives none.
+std::vector<std::string> entries_to_append_to(const CvkSlot& value) {
+  if (value.IsList()) return value.GetList();
+  std::vector<std::string> items;
+  std::string existing;
+  if (tw::standin::value_text(value, existing)) items.push_back(std::move(existing));
+  return items;
+}
+
 }  // namespace
 
 CvkBaseObject::~CvkBaseObject() = default;
@@ -243,13 +253,7 @@ int CvkValueObject::SetValue(std::string_view slot, std::string_view text, int a
     target.value = CvkSlot::Text(std::string(text));
     return 1;
   }
-  std::vector<std::string> items;
-  if (target.value.IsList()) {
-    items = target.value.GetList();
-  } else {
-    std::string existing;
-    if (tw::standin::value_text(target.value, existing)) items.push_back(std::move(existing));
-  }
+  std::vector<std::string> items = entries_to_append_to(target.value);
   items.emplace_back(text);
   target.value = CvkSlot::List(std::move(items));
   return 1;
@@ -274,13 +278,7 @@ int CvkValueObject::SetValue(std::string_view slot, const CStrList& list, int ap
     target.value = CvkSlot::List(list.Items());
     return 1;
   }
-  std::vector<std::string> items;
-  if (target.value.IsList()) {
-    items = target.value.GetList();
-  } else {
-    std::string existing;
-    if (tw::standin::value_text(target.value, existing)) items.push_back(std::move(existing));
-  }
+  std::vector<std::string> items = entries_to_append_to(target.value);
   items.insert(items.end(), list.begin(), list.end());
   target.value = CvkSlot::List(std::move(items));
   return 1;
