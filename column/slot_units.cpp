@@ -1,5 +1,7 @@
 #include "column/slot_units.h"
 
+#include <cmath>
+
 #include "host/services.h"
 
 namespace tw {
@@ -10,5 +12,7 @@ double convert_slot_units(double value, std::string_view from_units, std::string
   units_adjust(from_units, to_units, value, &converted);
   return converted;
 }
+
+double finite_or_zero(double value) { return std::isfinite(value) ? value : 0.0; }
 
 }  // namespace tw

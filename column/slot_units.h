@@ -1,5 +1,6 @@
-// Unit conversion of numbers read from slots: a slot value converted from the
-// units text it was read with to one of the internal units.
+// Numbers read from and written to slots: a slot value converted from the
+// units text it was read with to one of the internal units, and the last
+// guard before a number is written.
 //
 // A number read without a units text (the slot carries none, or the read
 // failed and left the value as the caller set it) is taken to be in the target
@@ -17,5 +18,8 @@
 namespace tw {
 
 double convert_slot_units(double value, std::string_view from_units, std::string_view to_units);
+
+// `value` itself when it is finite, else 0.0: no infinity or NaN is written.
+double finite_or_zero(double value);
 
 }  // namespace tw

@@ -6,8 +6,8 @@
 #include "entry/call_context.h"
 #include "entry/text_format.h"
 #include "flash/flash_messages.h"
-#include "flash/stream_name_list.h"
 #include "host/values.h"
+#include "streams/slot_text.h"
 
 namespace tw {
 
@@ -18,7 +18,7 @@ void map_flash_feeds(std::string_view block_name) {
   if (!block.GetValueWithInheritance("Inlet stream", inlet)) return;
 
   const std::string name(block_name);
-  const std::vector<std::string> feeds = stream_name_list(inlet);
+  const std::vector<std::string> feeds = slot_entries(inlet, true);
   if (feeds.size() > kMaxFlashFeeds) {
     show_flash_message(format_text(
         "The flash initialization/configurations are designed to handle only 4 FEED streams.\n"

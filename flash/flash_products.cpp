@@ -6,9 +6,9 @@
 #include "entry/call_context.h"
 #include "entry/text_format.h"
 #include "flash/flash_messages.h"
-#include "flash/stream_name_list.h"
 #include "host/services.h"
 #include "host/values.h"
+#include "streams/slot_text.h"
 
 namespace tw {
 
@@ -40,7 +40,7 @@ void map_flash_products(std::string_view block_name) {
   if (!block.GetValueWithInheritance("Exit Stream", exits)) return;
 
   const std::string name(block_name);
-  const std::vector<std::string> streams = stream_name_list(exits);
+  const std::vector<std::string> streams = slot_entries(exits, true);
   if (streams.size() > 3) {
     show_flash_message(format_text(
         "The flash initialization is designed to handle only 3 streams, one vap, two liq.\n"

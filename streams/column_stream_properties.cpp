@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "column/slot_units.h"
 #include "column/stage_conditions.h"
 #include "column/stage_profiles.h"
 #include "entry/call_context.h"
 #include "streams/estimates.h"
-#include "streams/read_units.h"
 #include "streams/slot_text.h"
 #include "streams/stream_properties.h"
 

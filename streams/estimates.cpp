@@ -1,13 +1,13 @@
 #include "streams/estimates.h"
 
 #include <cstdlib>
-#include <limits>
 #include <map>
 #include <vector>
 
+#include "column/slot_units.h"
+#include "column/stage_numbers.h"
 #include "entry/call_context.h"
 #include "host/services.h"
-#include "streams/read_units.h"
 #include "streams/slot_text.h"
 
 namespace tw {
@@ -21,15 +21,9 @@ constexpr double kIdealGasConstant = 1.1835;
 
 using DensityTable = std::map<int, double>;  // stage number -> density, first reading kept
 
-// The integer value of a stage text; 0 when it is no number.
-int stage_number(std::string_view text) {
-  double value = 0.0;
-  if (convert_to_double(text, value) != 0) return 0;
-  if (!(value > std::numeric_limits<int>::min() && value < std::numeric_limits<int>::max())) {
-    return 0;
-  }
-  return static_cast<int>(value);
-}
+// The whole stage number of a stage text, as the column code reads labels;
+// 0 when it is no number.
+int stage_of(std::string_view text) { return truncate_stage_number(stage_number(text)); }
 
 bool read_entries(const CvkValueObject& object, std::string_view slot,
                   std::vector<std::string>& entries) {
@@ -44,7 +38,7 @@ bool read_entries(const CvkValueObject& object, std::string_view slot,
 double table_density(const DensityTable& table, std::string_view stage) {
   double density = table.begin()->second;
   if (stage.empty()) return density;
-  const long long target = stage_number(stage);
+  const long long target = stage_of(stage);
   long long best_distance = std::llabs(static_cast<long long>(table.begin()->first) - target);
   for (const auto& [entry_stage, entry_density] : table) {
     const long long distance = std::llabs(static_cast<long long>(entry_stage) - target);
@@ -74,7 +68,7 @@ void scan_port_densities(std::string_view owner, std::string_view port_list, dou
   const bool reflux = equals_ignoring_case(label, "Reflux");
   const bool bottoms =
       equals_ignoring_case(label, "Bottoms Exit") || equals_ignoring_case(label, "Bottoms Return");
-  const long long stage_argument = stage_number(stage);
+  const long long stage_argument = stage_of(stage);
 
   DensityTable liquid_table;
   DensityTable vapour_table;
@@ -83,7 +77,7 @@ void scan_port_densities(std::string_view owner, std::string_view port_list, dou
   for (std::size_t i = 0; i < streams.size(); ++i) {
     if (streams[i].empty()) continue;
     const bool has_stage = i < stages.size();
-    const int number = has_stage ? stage_number(stages[i]) : 0;
+    const int number = has_stage ? stage_of(stages[i]) : 0;
     CvkSimCaseObject stream = open_stream(streams[i], 0);
     if (!stream.IsValid()) continue;
     if (reflux && has_stage && number > kStageWindow) continue;
@@ -115,11 +109,11 @@ void scan_port_densities(std::string_view owner, std::string_view port_list, dou
     } else if (!liquid_table.empty()) {
       liquid = table_density(liquid_table, stage);
     }
-    liquid = convert_read_value(liquid_units, "PCF", liquid);
+    liquid = convert_slot_units(liquid, liquid_units, "PCF");
   }
   if (vapour_wanted) {
     if (!vapour_table.empty()) vapour = table_density(vapour_table, stage);
-    vapour = convert_read_value(vapour_units, "PCF", vapour);
+    vapour = convert_slot_units(vapour, vapour_units, "PCF");
   }
 }
 

@@ -25,20 +25,15 @@ enum class NumberEntry { kNone, kHostText, kInteger };
 // The entries of a slot that names streams: a list its entries, a text one
 // entry, a number (when `numbers` allows) one entry and its units as another.
 std::vector<std::string> stream_entries(const CvkSlot& slot, NumberEntry numbers) {
-  std::vector<std::string> entries;
-  if (slot.IsList()) {
-    entries = slot.GetList();
-  } else if (slot.IsText()) {
-    entries.push_back(slot.GetText());
-  } else if (slot.IsNumber() && numbers != NumberEntry::kNone) {
-    if (numbers == NumberEntry::kHostText) {
-      entries.push_back(trim_trailing_blanks(compiler_float_to_string(slot.GetNumber())));
-    } else {
-      entries.push_back(integer_text(slot.GetNumber()));
+  if (slot.IsNumber()) {
+    if (numbers == NumberEntry::kNone) return {};
+    if (numbers == NumberEntry::kInteger) {
+      std::vector<std::string> entries{integer_text(slot.GetNumber())};
+      if (slot.HasUnits()) entries.push_back(slot.Units());
+      return entries;
     }
-    if (slot.HasUnits()) entries.push_back(slot.Units());
   }
-  return entries;
+  return slot_entries(slot, true);
 }
 
 // The exit list of a type 1, 4, 5 or 6 block; false when it cannot be read.
@@ -94,14 +89,6 @@ bool settle_competing_liquids(CvkValueObject& block, const CvkValueObject& strea
     block.SetValue("Overhead water product", recorded_name);
   }
   return true;
-}
-
-// A type-3 slot as a stage label or stream name: a text unchanged, a list
-// its first entry, a number the host's number text.
-std::string number_slot_text(const CvkSlot& slot) {
-  if (slot.IsNumber()) return trim_trailing_blanks(compiler_float_to_string(slot.GetNumber()));
-  if (slot.IsList()) return slot.GetList().empty() ? std::string() : slot.GetList().front();
-  return slot.GetText();
 }
 
 // The stage temperature in "DEG K"; 0 when the profile gives none.
@@ -230,7 +217,7 @@ void classify_products_type3(std::string_view block_name) {
 
   CvkSlot stage_count;
   if (!block.GetValue("NUMBER OF STAGES", stage_count)) return;
-  const std::string bottom_stage = number_slot_text(stage_count);
+  const std::string bottom_stage = slot_to_text(stage_count);
 
   std::string temperature_units;
   const double bottom_raw = get_stage_value(block_name, "STAGE TEMPERATURE", bottom_stage);
@@ -244,7 +231,7 @@ void classify_products_type3(std::string_view block_name) {
   if (!block.GetValue("EXIT STREAM", exits)) return;
   std::vector<std::string> names;
   if (exits.IsNumber()) {
-    names.push_back(number_slot_text(exits));
+    names.push_back(slot_to_text(exits));
   } else if (exits.IsList() || exits.IsText()) {
     names = stream_entries(exits, NumberEntry::kNone);
   } else {
@@ -290,17 +277,14 @@ void match_side_product_draw(CvkValueObject& block, std::string_view stream, dou
     CvkGenericObject record = open_beside(block, record_name);
     CvkSlot rate_slot;
     if (!record.GetValue("SIDE PRODUCT RATE", rate_slot)) continue;
+    // A number as it is; a text, or a list's first entry, converted (0 when
+    // it is no number); an empty slot gives no rate.
+    if (rate_slot.IsEmpty()) continue;
     double rate = 0.0;
     if (rate_slot.IsNumber()) {
       rate = rate_slot.GetNumber();
-    } else if (rate_slot.IsText() || rate_slot.IsList()) {
-      const std::string text = rate_slot.IsText()
-                                   ? rate_slot.GetText()
-                                   : (rate_slot.GetList().empty() ? std::string()
-                                                                  : rate_slot.GetList().front());
-      if (convert_to_double(text, rate) != 0) rate = 0.0;
-    } else {
-      continue;
+    } else if (convert_to_double(slot_to_text(rate_slot), rate) != 0) {
+      rate = 0.0;
     }
     rate = convert_slot_units(rate, flow_units, "LB/H");
     if (relative_difference(mass_flow, rate) <= kRelativeMatch) {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "column/slot_units.h"
 #include "column/stage_locations.h"
 #include "entry/call_context.h"
 #include "host/services.h"
 #include "streams/estimates.h"
-#include "streams/read_units.h"
 #include "streams/slot_text.h"
 #include "streams/stream_properties.h"
 
@@ -71,7 +71,7 @@ class SimulatorDatabase {
     if (object.empty() || !odb_.GetValueWithInheritance(object, "TOTAL MASS FLOW", value, units)) {
       return 0.0;
     }
-    return convert_read_value(units, "LB/HR", value);
+    return convert_slot_units(value, units, "LB/HR");
   }
 
  private:

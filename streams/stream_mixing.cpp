@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "column/slot_units.h"
 #include "host/services.h"
-#include "streams/read_units.h"
 #include "streams/stream_properties.h"
 
 namespace tw {
@@ -24,7 +24,7 @@ Reading read_in(const CvkValueObject& stream, std::string_view slot, std::string
   Reading reading;
   double value = 0.0;
   if (stream.GetValueWithInheritance(slot, value, reading.units)) {
-    reading.value = convert_read_value(reading.units, unit, value);
+    reading.value = convert_slot_units(value, reading.units, unit);
   }
   return reading;
 }
@@ -36,9 +36,7 @@ const std::string& last_units(const Reading& first, const Reading& second) {
 
 void write_back(CvkValueObject& target, std::string_view slot, std::string_view unit,
                 double value, const std::string& units) {
-  double converted = value;
-  if (!units.empty()) units_adjust(unit, units, value, &converted);
-  target.SetValue(slot, finite_or_zero(converted), units);
+  target.SetValue(slot, finite_or_zero(convert_slot_units(value, unit, units)), units);
 }
 
 // Adds the two streams' mass flows of `slot` ("LB/H", 0 when missing), writes

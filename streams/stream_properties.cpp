@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "column/slot_units.h"
 #include "entry/call_context.h"
 #include "host/services.h"
-#include "streams/read_units.h"
 #include "streams/slot_text.h"
 
 namespace tw {
