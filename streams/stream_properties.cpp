@@ -39,6 +39,12 @@ void set_number(CvkValueObject& stream, std::string_view slot, double value,
   stream.SetValue(slot, finite_or_zero(value), units);
 }
 
+// `value` converted from the internal `internal_units` into `units`.
+void set_converted(CvkValueObject& stream, std::string_view slot, double value,
+                   std::string_view internal_units, std::string_view units) {
+  set_number(stream, slot, convert_slot_units(value, internal_units, units), units);
+}
+
 // Writes the property set in the project's unit set; `description` null
 // leaves "PRIMARY FLUID COMPONENT" out.
 void write_property_set(CvkValueObject& stream, const SplitSet& set,
@@ -51,33 +57,15 @@ void write_property_set(CvkValueObject& stream, const SplitSet& set,
   if (description != nullptr) stream.SetValue("PRIMARY FLUID COMPONENT", *description, 0);
 
   if (units_get_unit_type() == 1) {
-    double temperature = set.temperature;
-    double pressure = set.pressure;
-    double density = set.density;
-    double molar_flow = set.molar_flow;
-    double total_mass = set.total_mass;
-    double liquid_mass = set.liquid_mass;
-    double vapour_mass = set.vapour_mass;
-    double liquid_mass_density = liquid_density;
-    double vapour_mass_density = vapour_density;
-    units_adjust("DEG F", "DEG C", set.temperature, &temperature);
-    units_adjust("PSI", "KPA", set.pressure, &pressure);
-    units_adjust("PCF", "KG/M3", set.density, &density);
-    units_adjust("LBMOL/H", "KGMOL/H", set.molar_flow, &molar_flow);
-    units_adjust("LB/H", "KG/H", set.total_mass, &total_mass);
-    units_adjust("LB/H", "KG/H", set.liquid_mass, &liquid_mass);
-    units_adjust("LB/H", "KG/H", set.vapour_mass, &vapour_mass);
-    units_adjust("PCF", "KG/M3", liquid_density, &liquid_mass_density);
-    units_adjust("PCF", "KG/M3", vapour_density, &vapour_mass_density);
-    set_number(stream, "TEMPERATURE", temperature, "DEG C");
-    set_number(stream, "PRESSURE", pressure, "KPA");
-    set_number(stream, "TOTAL MASS DENSITY", density, "KG/M3");
-    set_number(stream, "TOTAL MOLAR FLOW", molar_flow, "KGMOL/H");
-    set_number(stream, "TOTAL MASS FLOW", total_mass, "KG/H");
-    set_number(stream, "LIQUID MASS FLOW", liquid_mass, "KG/H");
-    set_number(stream, "VAPOR MASS FLOW", vapour_mass, "KG/H");
-    set_number(stream, "LIQUID MASS DENSITY", liquid_mass_density, "KG/M3");
-    set_number(stream, "VAPOR MASS DENSITY", vapour_mass_density, "KG/M3");
+    set_converted(stream, "TEMPERATURE", set.temperature, "DEG F", "DEG C");
+    set_converted(stream, "PRESSURE", set.pressure, "PSI", "KPA");
+    set_converted(stream, "TOTAL MASS DENSITY", set.density, "PCF", "KG/M3");
+    set_converted(stream, "TOTAL MOLAR FLOW", set.molar_flow, "LBMOL/H", "KGMOL/H");
+    set_converted(stream, "TOTAL MASS FLOW", set.total_mass, "LB/H", "KG/H");
+    set_converted(stream, "LIQUID MASS FLOW", set.liquid_mass, "LB/H", "KG/H");
+    set_converted(stream, "VAPOR MASS FLOW", set.vapour_mass, "LB/H", "KG/H");
+    set_converted(stream, "LIQUID MASS DENSITY", liquid_density, "PCF", "KG/M3");
+    set_converted(stream, "VAPOR MASS DENSITY", vapour_density, "PCF", "KG/M3");
     return;
   }
   set_number(stream, "TEMPERATURE", set.temperature, "DEG F");
