@@ -16,24 +16,6 @@
 namespace tw {
 namespace {
 
-// Opens the database for the duration of one operation when it is not open
-// already, and closes it again on every way out.
-class DatabaseSession {
- public:
-  explicit DatabaseSession(CvkODB& database) : database_(database) {
-    if (database_.IsOpen() == 0) opened_ = database_.Open(0) != 0;
-  }
-  ~DatabaseSession() {
-    if (opened_) database_.Close(0);
-  }
-  DatabaseSession(const DatabaseSession&) = delete;
-  DatabaseSession& operator=(const DatabaseSession&) = delete;
-
- private:
-  CvkODB& database_;
-  bool opened_ = false;
-};
-
 std::optional<double> read_number(const CvkODB& database, std::string_view object,
                                   std::string_view slot, std::string_view to_units) {
   if (object.empty()) return std::nullopt;
@@ -109,7 +91,7 @@ int reboiler_return_molecular_weight(std::string_view block, std::string_view st
   if (simulator_case == nullptr) return 0;
   CvkODB database(simulator_case->UserInstance(), simulator_case->Fn(), 0);
   if (database.IsValid() == 0) return 0;
-  const DatabaseSession session(database);
+  const DatabaseOpen open(database);
   const std::optional<double> molecular_weight =
       return_molecular_weight(database, block, return_molar_flow);
   if (molecular_weight) result = *molecular_weight;

@@ -22,22 +22,6 @@ std::string upper_case(std::string_view text) {
   return upper;
 }
 
-// Closes the database on every path once it has been opened.
-class OpenDatabase {
- public:
-  explicit OpenDatabase(CvkODB& database) : database_(database) {
-    if (!database_.IsOpen()) database_.Open(0);
-  }
-  ~OpenDatabase() {
-    if (database_.IsOpen()) database_.Close(0);
-  }
-  OpenDatabase(const OpenDatabase&) = delete;
-  OpenDatabase& operator=(const OpenDatabase&) = delete;
-
- private:
-  CvkODB& database_;
-};
-
 }  // namespace
 
 double get_tray_property(const CvkValueObject& tower, std::string_view property,
@@ -57,7 +41,8 @@ double get_tray_property(const CvkValueObject& tower, std::string_view property,
 
   CvkODB database(tower.UserInstance(), tower.Fn(), 0);
   if (!database.IsValid()) return kMissing;
-  OpenDatabase open(database);
+  // Closed on every way out, also when it was open before.
+  const DatabaseOpen open(database, DatabaseOpen::Close::kWhenOpen);
   if (!database.ObjectExists(table)) return kMissing;
 
   // The table's slots are named by stage key: read the one slot directly.

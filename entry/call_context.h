@@ -47,4 +47,27 @@ CvkSimCaseObject open_stream(std::string_view name, int create = 0);
 // CvkGenericObject(other.UserInstance(), other.FnWithPath(), name, 0, 0, 0).
 CvkGenericObject open_beside(const CvkBaseObject& other, std::string_view name);
 
+// A database held open for one operation: `Open(0)` when it is valid and not
+// open, and on every way out `Close(0)` when this guard opened it or, with
+// `kWhenOpen`, whenever it is open.
+class DatabaseOpen {
+ public:
+  enum class Close { kWhenOpenedHere, kWhenOpen };
+  explicit DatabaseOpen(CvkODB& database, Close close = Close::kWhenOpenedHere)
+      : database_(database), close_(close) {
+    if (database_.IsValid() != 0 && database_.IsOpen() == 0) opened_ = database_.Open(0) != 0;
+  }
+  ~DatabaseOpen() {
+    const bool close = close_ == Close::kWhenOpen ? database_.IsOpen() != 0 : opened_;
+    if (close) database_.Close(0);
+  }
+  DatabaseOpen(const DatabaseOpen&) = delete;
+  DatabaseOpen& operator=(const DatabaseOpen&) = delete;
+
+ private:
+  CvkODB& database_;
+  Close close_;
+  bool opened_ = false;
+};
+
 }  // namespace tw

@@ -28,15 +28,8 @@ class SimulatorDatabase {
                                                       : call_context().simulator_info->UserInstance(),
              call_context().simulator_info == nullptr ? std::string()
                                                       : call_context().simulator_info->Fn(),
-             0) {
-    if (odb_.IsValid() && !odb_.IsOpen()) {
-      odb_.Open(0);
-      opened_ = true;
-    }
-  }
-  ~SimulatorDatabase() {
-    if (opened_) odb_.Close(0);
-  }
+             0),
+        open_(odb_) {}
   SimulatorDatabase(const SimulatorDatabase&) = delete;
   SimulatorDatabase& operator=(const SimulatorDatabase&) = delete;
 
@@ -76,7 +69,7 @@ class SimulatorDatabase {
 
  private:
   CvkODB odb_;
-  bool opened_ = false;
+  DatabaseOpen open_;  // after odb_: closes it before it goes
 };
 
 // The block's product stream names; missing ones are empty.
