@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "column/stage_numbers.h"
 #include "column/stage_profiles.h"
 #include "entry/call_context.h"
 
@@ -26,7 +27,7 @@ int get_extra_stage_value(const CvkValueObject& tower, std::string_view stage,
     if (!record.IsValid()) continue;
     CvkSlot record_stage;
     if (!record.GetValue("PA STAGE NUM", record_stage)) continue;
-    if (CvkString(slot_to_text(record_stage)).Compare(stage, 1) != 0) continue;
+    if (!same_text_ignoring_case(slot_to_text(record_stage), stage)) continue;
     if (record.GetValue(slot, out)) break;
     // A record of this stage without the value: a later one may have it.
     out = -1.0;

@@ -31,18 +31,9 @@ int text_list_item_equals(int index, std::string_view text_list, std::string_vie
   double wanted = 0.0;
   if (convert_todouble(value, wanted) != 0) return 0;
   // An item past the end of the list (or past the items read) counts as 0.
-  double item_number = 0.0;
-  if (index >= 0 && index < kMaxComparedItems) {
-    std::string rest(text_list);
-    std::string item;
-    for (int position = 0; list_pop_first(rest, item); ++position) {
-      if (position == index) {
-        item_number = stage_number(item);
-        break;
-      }
-    }
-  }
-  return item_number == wanted ? 1 : 0;
+  std::string item;
+  if (index < kMaxComparedItems) text_list_item(index, text_list, item);
+  return stage_number(item) == wanted ? 1 : 0;
 }
 
 void text_list_max_stage(std::string_view text_list, std::string& out) {
