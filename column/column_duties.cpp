@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "column/slot_units.h"
 #include "column/stage_numbers.h"
 #include "column/stage_profiles.h"
 #include "entry/call_context.h"
@@ -17,7 +18,7 @@ namespace {
 bool read_duty_in_btu_per_hour(const CvkValueObject& block, std::string_view slot,
                                double& duty, std::string& units) {
   if (!block.GetValue(slot, duty, units)) return false;
-  if (!units.empty()) units_adjust(units, "BTU/H", duty, &duty);
+  duty = convert_slot_units(duty, units, "BTU/H");
   return true;
 }
 
@@ -87,7 +88,7 @@ int condenser_duty_type1(std::string_view block, std::string_view duty_slot, std
   double total = std::fabs(condenser) + std::fabs(subcooling);
   std::string total_units = "BTU/H";
   if (!condenser_units.empty()) {
-    units_adjust("BTU/H", condenser_units, total, &total);
+    total = convert_slot_units(total, "BTU/H", condenser_units);
     total_units = condenser_units;
   }
   block_object.SetValue(duty_slot, total, total_units);

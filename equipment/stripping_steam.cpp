@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "column/slot_units.h"
 #include "column/stage_profiles.h"
 #include "entry/call_context.h"
 #include "host/services.h"
@@ -99,8 +100,7 @@ void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValu
   if (get_extra_stage_value(tower, stage_text, "STEAM RATE", rate) == 0 || !(rate > 0.0)) return;
   std::string flow_units;
   if (!tower.GetValue("stage flow rate units", flow_units)) flow_units = "LB/H";
-  double mass_rate = rate;
-  units_adjust(flow_units, "LB/H", rate, &mass_rate);
+  const double mass_rate = convert_slot_units(rate, flow_units, "LB/H");
 
   double temperature = 0.0;
   double pressure = 0.0;
@@ -111,27 +111,22 @@ void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValu
   } else if (read_stripper_steam_temperature(results, tower, temperature, temperature_units) == 0) {
     return;
   }
-  double temperature_f = temperature;
-  units_adjust(temperature_units, "DEG F", temperature, &temperature_f);
+  const double temperature_f = convert_slot_units(temperature, temperature_units, "DEG F");
   if (main_column) {
     if (!read_own_steam_value(target, "STEAM PRESSURE", pressure, pressure_units)) return;
   } else if (read_stripper_steam_pressure(results, tower, pressure, pressure_units) == 0) {
     return;
   }
-  double pressure_psia = pressure;
-  units_adjust(pressure_units, "PSIA", pressure, &pressure_psia);
+  const double pressure_psia = convert_slot_units(pressure, pressure_units, "PSIA");
 
   create_port_stream(target.ObjectName(), "Steam Stream");
   std::string stream_name;
   if (!target.GetValue("Steam Stream", stream_name) || stream_name.empty()) return;
 
-  double temperature_k = temperature_f;
-  units_adjust("DEG F", "DEG K", temperature_f, &temperature_k);
-  double pressure_atm = pressure_psia;
-  units_adjust("PSIA", "ATM", pressure_psia, &pressure_atm);
+  const double temperature_k = convert_slot_units(temperature_f, "DEG F", "DEG K");
+  const double pressure_atm = convert_slot_units(pressure_psia, "PSIA", "ATM");
   const double density_gcc = lib_den_for_phase("Steam", temperature_k, pressure_atm, "gas");
-  double density_pcf = density_gcc;
-  units_adjust("gm/cc", "PCF", density_gcc, &density_pcf);
+  const double density_pcf = convert_slot_units(density_gcc, "gm/cc", "PCF");
 
   {
     CvkSimCaseObject stream = open_stream(stream_name, 0);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "column/slot_units.h"
 #include "entry/call_context.h"
 #include "entry/text_format.h"
 #include "flash/flash_messages.h"
-#include "host/services.h"
 #include "host/values.h"
 #include "streams/slot_text.h"
 
@@ -70,12 +70,10 @@ void map_flash_products(std::string_view block_name) {
 
     const Density density = total_mass_density(exit);
     Density earlier_density = total_mass_density(earlier);
-    // A missing unit text would only give an empty unit name to convert from
-    // or to; the value stays the same either way.
-    if (earlier_density.units != density.units && !earlier_density.units.empty() &&
-        !density.units.empty()) {
-      units_adjust(earlier_density.units, density.units, earlier_density.value,
-                   &earlier_density.value);
+    // A missing unit text leaves the value as it is.
+    if (earlier_density.units != density.units) {
+      earlier_density.value =
+          convert_slot_units(earlier_density.value, earlier_density.units, density.units);
     }
 
     const bool both_known = density.value > 0.0 && earlier_density.value > 0.0;

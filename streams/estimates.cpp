@@ -145,10 +145,8 @@ void stage_vapour_density(std::string_view owner, double& density, double pressu
 
 void ideal_gas_density(double pressure_psia, double temperature_f, double molecular_weight,
                        double& density) {
-  double pressure_atm = pressure_psia;
-  double temperature_k = temperature_f;
-  units_adjust("PSIA", "ATM", pressure_psia, &pressure_atm);
-  units_adjust("DEG F", "DEG K", temperature_f, &temperature_k);
+  const double pressure_atm = convert_slot_units(pressure_psia, "PSIA", "ATM");
+  const double temperature_k = convert_slot_units(temperature_f, "DEG F", "DEG K");
   if (temperature_k > 0.0) {
     density = finite_or_zero(pressure_atm * molecular_weight / (temperature_k * kIdealGasConstant));
   }
