@@ -17,10 +17,6 @@ std::unique_ptr<standin::Session> load_report(const std::string& path) {
   }
 }
 
-std::string report_text(const standin::Session& session) {
-  return standin::write_report_text(session);
-}
-
 void write_report(const standin::Session& session, const std::string& path) {
   std::string error;
   if (!standin::write_report_file(session, path, error)) throw CliError(kExitOutputFailed, error);

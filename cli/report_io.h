@@ -13,7 +13,6 @@
 namespace tw::cli {
 
 std::unique_ptr<standin::Session> load_report(const std::string& path);
-std::string report_text(const standin::Session& session);
 // Writes the session's report to `path` whole or not at all (the stand-in's
 // `write_report_file`).
 void write_report(const standin::Session& session, const std::string& path);

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/report_io.h"
 #include "entry/tw_init.h"
+#include "standin/report_file.h"
 #include "standin/session.h"
 
 namespace tw::cli {
@@ -121,7 +122,7 @@ int run_command(const RunOptions& options) {
   session->on_status = nullptr;
 
   if (to_stdout) {
-    std::string text = report_text(*session);
+    const std::string text = standin::write_report_text(*session);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
       throw CliError(kExitOutputFailed, "cannot write the report to standard output");
     }

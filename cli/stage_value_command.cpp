@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/report_io.h"
 #include "entry/tw_init.h"
@@ -26,10 +27,10 @@ int stage_value_command(const std::string& report, const std::string& object,
 
   char text[64];
   auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  if (ec != std::errc()) return 3;
+  if (ec != std::errc()) return kExitOutputFailed;
   std::fwrite(text, 1, static_cast<std::size_t>(end - text), stdout);
   std::fputc('\n', stdout);
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace tw::cli
