@@ -36,6 +36,12 @@ void write_number(JsonWriter& w, double number) {
   w.RawValue(text.data(), text.size(), rapidjson::kNumberType);
 }
 
+void write_list(JsonWriter& w, const std::vector<std::string>& texts) {
+  w.StartArray();
+  for (const std::string& text : texts) write_text(w, text);
+  w.EndArray();
+}
+
 void write_slot_value(JsonWriter& w, const Slot& slot) {
   const CvkSlot& value = slot.value;
   if (slot.facets.empty()) {
@@ -53,9 +59,7 @@ void write_slot_value(JsonWriter& w, const Slot& slot) {
         }
         break;
       case CvkSlot::Kind::kList:
-        w.StartArray();
-        for (const std::string& item : value.GetList()) write_text(w, item);
-        w.EndArray();
+        write_list(w, value.GetList());
         return;
     }
   }
@@ -77,9 +81,7 @@ void write_slot_value(JsonWriter& w, const Slot& slot) {
       break;
     case CvkSlot::Kind::kList:
       write_key(w, "list");
-      w.StartArray();
-      for (const std::string& item : value.GetList()) write_text(w, item);
-      w.EndArray();
+      write_list(w, value.GetList());
       break;
   }
   if (!slot.facets.empty()) {
@@ -114,9 +116,7 @@ void write_object(JsonWriter& w, const CvkObjectData& object) {
 
 void write_texts(JsonWriter& w, std::string_view key, const std::vector<std::string>& texts) {
   write_key(w, key);
-  w.StartArray();
-  for (const std::string& text : texts) write_text(w, text);
-  w.EndArray();
+  write_list(w, texts);
 }
 
 void write_run(JsonWriter& w, const RunEntry& run) {
