@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "column/slot_units.h"
-#include "column/stage_numbers.h"
+#include "common/slot_units.h"
+#include "common/stage_numbers.h"
 #include "column/stage_profiles.h"
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "host/cursor.h"
 #include "host/services.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "column/stage_numbers.h"
+#include "common/stage_numbers.h"
 #include "column/stage_profiles.h"
-#include "entry/call_context.h"
+#include "common/call_context.h"
 
 namespace tw {
 

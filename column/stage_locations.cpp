@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "column/stage_numbers.h"
-#include "entry/call_context.h"
+#include "common/stage_numbers.h"
+#include "common/call_context.h"
 #include "host/cursor.h"
 #include "host/services.h"
 

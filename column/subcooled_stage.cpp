@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "column/stage_numbers.h"
+#include "common/stage_numbers.h"
 #include "column/stage_profiles.h"
-#include "entry/call_context.h"
+#include "common/call_context.h"
 
 namespace tw {
 

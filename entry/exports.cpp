@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "column/stage_profiles.h"
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "entry/tower_dispatch.h"
 #include "entry/tower_kind.h"
 #include "flash/flash_model.h"

@@ -1,6 +1,6 @@
 #include "entry/side_equipment_checks.h"
 
-#include "column/side_decanters.h"
+#include "equipment/side_decanters.h"
 #include "equipment/pumparounds.h"
 #include "equipment/side_exchangers.h"
 #include "equipment/side_strippers.h"

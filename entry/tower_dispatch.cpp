@@ -1,8 +1,8 @@
 #include "entry/tower_dispatch.h"
 
-#include "column/column_driver.h"
-#include "column/simulator_fixups.h"
-#include "entry/call_context.h"
+#include "drivers/column_driver.h"
+#include "drivers/simulator_fixups.h"
+#include "common/call_context.h"
 #include "entry/side_equipment_checks.h"
 #include "entry/tower_kind.h"
 #include "equipment/water_draws.h"

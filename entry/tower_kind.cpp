@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "host/values.h"
 
 namespace tw {

@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "column/slot_units.h"
+#include "common/slot_units.h"
 #include "column/stage_profiles.h"
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "host/services.h"
 #include "host/values.h"
 #include "streams/port_streams.h"
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 #include "streams/stream_properties.h"
 
 namespace tw {

@@ -1,6 +1,6 @@
 #include "flash/flash_duty.h"
 
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "host/values.h"
 
 namespace tw {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "entry/call_context.h"
-#include "entry/text_format.h"
+#include "common/call_context.h"
+#include "common/text_format.h"
 #include "flash/flash_messages.h"
 #include "host/values.h"
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "flash/flash_duty.h"
 #include "flash/flash_feeds.h"
 #include "flash/flash_products.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "column/slot_units.h"
-#include "entry/call_context.h"
-#include "entry/text_format.h"
+#include "common/slot_units.h"
+#include "common/call_context.h"
+#include "common/text_format.h"
 #include "flash/flash_messages.h"
 #include "host/values.h"
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 
 namespace tw {
 

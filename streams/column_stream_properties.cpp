@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "column/slot_units.h"
-#include "column/stage_conditions.h"
+#include "common/slot_units.h"
+#include "streams/stage_conditions.h"
 #include "column/stage_profiles.h"
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "streams/estimates.h"
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 #include "streams/stream_properties.h"
 
 namespace tw {

@@ -1,10 +1,10 @@
 #include "streams/column_streams.h"
 
-#include "column/slot_units.h"
-#include "column/stage_conditions.h"
-#include "entry/call_context.h"
+#include "common/slot_units.h"
+#include "streams/stage_conditions.h"
+#include "common/call_context.h"
 #include "streams/port_streams.h"
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 #include "streams/stream_properties.h"
 
 namespace tw {

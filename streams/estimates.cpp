@@ -4,11 +4,11 @@
 #include <map>
 #include <vector>
 
-#include "column/slot_units.h"
-#include "column/stage_numbers.h"
-#include "entry/call_context.h"
+#include "common/slot_units.h"
+#include "common/stage_numbers.h"
+#include "common/call_context.h"
 #include "host/services.h"
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 
 namespace tw {
 

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "host/services.h"
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 
 namespace tw {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "column/slot_units.h"
+#include "common/slot_units.h"
 #include "column/stage_profiles.h"
-#include "column/text_lists.h"
-#include "entry/call_context.h"
+#include "common/text_lists.h"
+#include "common/call_context.h"
 #include "host/services.h"
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 
 namespace tw {
 namespace {

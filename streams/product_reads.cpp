@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "column/slot_units.h"
+#include "common/slot_units.h"
 #include "column/stage_locations.h"
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "host/services.h"
 #include "streams/estimates.h"
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 #include "streams/stream_properties.h"
 
 namespace tw {

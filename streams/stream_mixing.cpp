@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "column/slot_units.h"
+#include "common/slot_units.h"
 #include "host/services.h"
 #include "streams/stream_properties.h"
 

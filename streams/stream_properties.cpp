@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "column/slot_units.h"
-#include "entry/call_context.h"
+#include "common/slot_units.h"
+#include "common/call_context.h"
 #include "host/services.h"
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 
 namespace tw {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "column/stage_conditions.h"
+#include "streams/stage_conditions.h"
 #include "host/object_store.h"
 
 namespace tw {

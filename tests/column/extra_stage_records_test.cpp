@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "column/stage_profiles.h"
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "tests/support/report_builder.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "column/stage_profiles.h"
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "tests/support/report_builder.h"
 
 namespace tw {

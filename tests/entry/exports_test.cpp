@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "entry/tw_init.h"
 #include "tests/support/report_builder.h"
 

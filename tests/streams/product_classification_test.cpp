@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "tests/support/report_builder.h"
 
 namespace tw {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "standin/host_list.h"
 #include "standin/session.h"
 

@@ -1,4 +1,4 @@
-#include "column/simulator_fixups.h"
+#include "drivers/simulator_fixups.h"
 
 // Placeholder: replaced when this step is built.
 namespace tw {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "column/slot_units.h"
-#include "column/stage_conditions.h"
-#include "column/text_lists.h"
-#include "entry/call_context.h"
+#include "common/slot_units.h"
+#include "streams/stage_conditions.h"
+#include "common/text_lists.h"
+#include "common/call_context.h"
 
 namespace tw {
 namespace {

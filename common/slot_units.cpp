@@ -1,4 +1,4 @@
-#include "column/slot_units.h"
+#include "common/slot_units.h"
 
 #include <cmath>
 

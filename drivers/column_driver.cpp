@@ -1,11 +1,11 @@
-#include "column/column_driver.h"
+#include "drivers/column_driver.h"
 
 #include <string>
 
 #include "column/column_duties.h"
 #include "column/stage_locations.h"
-#include "column/stage_numbers.h"
-#include "entry/call_context.h"
+#include "common/stage_numbers.h"
+#include "common/call_context.h"
 #include "equipment/stripping_steam.h"
 #include "host/object_store.h"
 #include "host/services.h"

@@ -1,4 +1,4 @@
-#include "column/text_lists.h"
+#include "common/text_lists.h"
 
 #include <gtest/gtest.h>
 

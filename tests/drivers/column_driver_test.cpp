@@ -1,4 +1,4 @@
-#include "column/column_driver.h"
+#include "drivers/column_driver.h"
 
 #include <gtest/gtest.h>
 

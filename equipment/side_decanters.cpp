@@ -1,4 +1,4 @@
-#include "column/side_decanters.h"
+#include "equipment/side_decanters.h"
 
 // Placeholder: replaced when this step is built.
 namespace tw {

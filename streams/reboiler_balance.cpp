@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "column/slot_units.h"
-#include "column/stage_conditions.h"
+#include "common/slot_units.h"
+#include "streams/stage_conditions.h"
 #include "column/stage_locations.h"
 #include "column/stage_profiles.h"
-#include "entry/call_context.h"
+#include "common/call_context.h"
 
 namespace tw {
 namespace {

@@ -1,14 +1,14 @@
-#include "column/stage_conditions.h"
+#include "streams/stage_conditions.h"
 
 #include <cmath>
 
-#include "column/slot_units.h"
+#include "common/slot_units.h"
 #include "column/stage_locations.h"
 #include "column/stage_profiles.h"
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "host/values.h"
 #include "streams/estimates.h"
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 
 namespace tw {
 namespace {

@@ -1,4 +1,4 @@
-#include "column/stage_numbers.h"
+#include "common/stage_numbers.h"
 
 #include <climits>
 #include <cmath>

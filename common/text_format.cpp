@@ -1,4 +1,4 @@
-#include "entry/text_format.h"
+#include "common/text_format.h"
 
 #include <cstdarg>
 #include <cstdio>

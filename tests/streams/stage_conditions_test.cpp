@@ -1,4 +1,4 @@
-#include "column/stage_conditions.h"
+#include "streams/stage_conditions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "entry/call_context.h"
+#include "common/call_context.h"
 #include "tests/support/report_builder.h"
 
 namespace tw {

@@ -1,4 +1,4 @@
-#include "entry/call_context.h"
+#include "common/call_context.h"
 
 #include "host/services.h"
 

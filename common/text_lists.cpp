@@ -1,9 +1,9 @@
-#include "column/text_lists.h"
+#include "common/text_lists.h"
 
 #include <string>
 
-#include "column/stage_numbers.h"
-#include "entry/call_context.h"
+#include "common/stage_numbers.h"
+#include "common/call_context.h"
 #include "host/services.h"
 
 namespace tw {

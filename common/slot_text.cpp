@@ -1,4 +1,4 @@
-#include "streams/slot_text.h"
+#include "common/slot_text.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "column/stage_numbers.h"
+#include "common/stage_numbers.h"
 
 #include <gtest/gtest.h>
 
