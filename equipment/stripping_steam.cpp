@@ -67,17 +67,6 @@ int read_stripper_steam_value(const CvkValueObject& results, const CvkValueObjec
   return 1;
 }
 
-// True when the target's "INLET STREAM" already names the stream: a rerun
-// over a report that has its steam must not feed the steam twice.
-bool lists_inlet(const CvkValueObject& target, std::string_view stream_name) {
-  CvkSlot inlets;
-  if (!target.GetValue("INLET STREAM", inlets)) return false;
-  for (const std::string& inlet : slot_entries(inlets)) {
-    if (equals_ignoring_case(inlet, stream_name)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 int read_stripper_steam_temperature(const CvkValueObject& results, const CvkValueObject& tower,
@@ -144,7 +133,8 @@ void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValu
   steam.vapour_fraction = 1.0;
   write_stream_conditions(stream_name, steam);
 
-  if (!lists_inlet(target, stream_name)) target.SetValue("INLET STREAM", stream_name, 1);
+  // A rerun over a report that has its steam feeds the steam once.
+  add_to_list_slot_once(target, "INLET STREAM", stream_name);
 }
 
 }  // namespace tw

@@ -84,4 +84,31 @@ void add_to_list_slot(std::string_view object, std::string_view slot, std::strin
   target.SetValue(slot, value, 1);
 }
 
+bool list_slot_names(const CvkValueObject& object, std::string_view slot, std::string_view value) {
+  CvkSlot entries;
+  if (!object.GetValueWithInheritance(slot, entries)) return false;
+  for (const std::string& entry : slot_entries(entries)) {
+    if (equals_ignoring_case(entry, value)) return true;
+  }
+  return false;
+}
+
+bool add_to_list_slot_once(CvkValueObject& object, std::string_view slot, std::string_view value) {
+  if (!object.IsValid() || value.empty() || list_slot_names(object, slot, value)) return false;
+  return object.SetValue(slot, value, 1) != 0;
+}
+
+bool add_to_list_slot_once(std::string_view object, std::string_view slot, std::string_view value) {
+  CvkGenericObject target = open_by_name(object);
+  return add_to_list_slot_once(target, slot, value);
+}
+
+bool add_paired_to_list_slots_once(CvkValueObject& object, std::string_view slot,
+                                   std::string_view value, std::string_view paired_slot,
+                                   std::string_view paired_value) {
+  if (!add_to_list_slot_once(object, slot, value)) return false;
+  object.SetValue(paired_slot, paired_value, 1);
+  return true;
+}
+
 }  // namespace tw

@@ -9,12 +9,21 @@
 // the same name; other objects of that name are left alone and the stream
 // takes a numbered name instead. A missing owner writes nothing.
 //
+// `add_to_list_slot_once` is the form every equipment step uses: running
+// over a report that already lists a stream must not list it twice, and a
+// stage list paired with a stream list ("EXIT STREAM" with "EXIT STREAM
+// STAGE") gains its entry exactly when the stream list does, so the two stay
+// paired on every rerun.
+//
 //   create_port_stream("T-101", "Reflux");     // block slot "Reflux" = stream name
 //   add_to_list_slot("T-101", "INLET STREAM", steam_name);
+//   add_to_list_slot_once(block, "PUMPAROUND INLET STREAM", draw_name);
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "host/object_store.h"
 
 namespace tw {
 
@@ -26,5 +35,18 @@ std::string cut_stream_name(std::string_view name);
 void create_port_stream(std::string_view owner, std::string_view port_label);
 // Adds `value` as one further entry of the object's list slot `slot`.
 void add_to_list_slot(std::string_view object, std::string_view slot, std::string_view value);
+
+// True when the object's slot `slot` (read with inheritance) has an entry
+// equal to `value`, ignoring letter case.
+bool list_slot_names(const CvkValueObject& object, std::string_view slot, std::string_view value);
+// Adds `value` as one further entry of `slot` unless the slot names it
+// already; an empty value adds nothing. True when it was added.
+bool add_to_list_slot_once(CvkValueObject& object, std::string_view slot, std::string_view value);
+bool add_to_list_slot_once(std::string_view object, std::string_view slot, std::string_view value);
+// Adds `value` to `slot` and `paired_value` to `paired_slot` together, unless
+// `slot` names `value` already: the paired list follows its stream list.
+bool add_paired_to_list_slots_once(CvkValueObject& object, std::string_view slot,
+                                   std::string_view value, std::string_view paired_slot,
+                                   std::string_view paired_value);
 
 }  // namespace tw

@@ -94,4 +94,15 @@ void hide_standard_slots(CvkValueObject& unit) {
   }
 }
 
+std::optional<CvkGenericObject> create_registered_unit_operation(std::string& name,
+                                                                 std::string_view item_model,
+                                                                 HostList* created_objects) {
+  create_unit_operation(name);
+  CvkGenericObject unit = open_by_name(name);
+  if (!unit.IsValid()) return std::nullopt;
+  unit.SetValue("ITEM MODEL", item_model, 0);
+  if (list2_append_to_end(created_objects, name, 0) == 0) return std::nullopt;
+  return unit;
+}
+
 }  // namespace tw

@@ -20,12 +20,24 @@
 //   copy_identity_slots(unit, exchanger, block);
 //   write_standard_slots(unit, block_name, exchanger_name, "HEATER", "SIDE HEATER", display_name);
 //   hide_standard_slots(unit);
+//
+// The reduced registration of the other simulator types (3 to 7) creates the
+// unit operation under the step's own name, writes "ITEM MODEL" and appends
+// the name to the created-objects list with tag 0; the step then writes
+// "BASE BLOCK" and its other slots at its own place:
+//
+//   std::string name = block_name + " Side-HX - #";
+//   std::optional<CvkGenericObject> unit =
+//       create_registered_unit_operation(name, "HTXR", created_objects);
+//   if (!unit) continue;                    // not created, or not listed
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "host/object_store.h"
+#include "host/services.h"
 
 namespace tw {
 
@@ -57,5 +69,12 @@ void write_standard_slots(CvkValueObject& unit, std::string_view block_name,
 // Facet "Hidden" (value 1, type 4) on "__UNITOP_GUID", "__FLOWSHEET_GUID",
 // "Display Name" and "object name".
 void hide_standard_slots(CvkValueObject& unit);
+
+// Reduced registration: `create_unit_operation(name)`, open it, write "ITEM
+// MODEL" and append the final name to `created_objects` with tag 0. The open
+// unit operation, or nothing when it could not be opened or the append failed
+// (the caller goes on with its next piece of equipment).
+std::optional<CvkGenericObject> create_registered_unit_operation(std::string& name, std::string_view item_model,
+                                                  HostList* created_objects);
 
 }  // namespace tw

@@ -54,7 +54,9 @@ TEST(Lists, SlotTablesAndPackedLists) {
   ASSERT_NE(list2_get_slot_value(names.get(), values.get(), "1", &tag), nullptr);
   EXPECT_EQ(*list2_get_slot_value(names.get(), values.get(), "1", &tag), "14.9");
   EXPECT_EQ(tag, 0);
-  EXPECT_EQ(list2_get_slot_value(names.get(), values.get(), "subc", nullptr), nullptr);  // exact text
+  // Keys ignore letter case, as slot names do.
+  ASSERT_NE(list2_get_slot_value(names.get(), values.get(), "subc", nullptr), nullptr);
+  EXPECT_EQ(*list2_get_slot_value(names.get(), values.get(), "subc", nullptr), "14.7");
   EXPECT_NE(list2_delete_slot(names.get(), values.get(), "SUBC"), 0);
   EXPECT_EQ(list2_to_list(names.get()), "1\n12");
   EXPECT_EQ(list2_to_list(values.get()), "14.9\n18.0");
@@ -82,6 +84,9 @@ TEST(Lists, LongListsFindTheFirstItemAfterAppendsAndDeletes) {
   list2_delete_slot(names.get(), values.get(), "7");
   EXPECT_EQ(*list2_get_slot_value(names.get(), values.get(), "7", nullptr), "v57");
   EXPECT_EQ(*list2_get_slot_value(names.get(), values.get(), "8", nullptr), "v8");
+  list2_append_to_end(names.get(), "Interstage Coolers", 0);
+  list2_append_to_end(values.get(), "E-1", 0);
+  EXPECT_EQ(*list2_get_slot_value(names.get(), values.get(), "INTERSTAGE COOLERS", nullptr), "E-1");
 }
 
 TEST(Naming, StreamNamesAreNonEmptyAndCut) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/call_context.h"
 #include "host/services.h"
 #include "tests/support/report_builder.h"
 
@@ -159,6 +160,27 @@ TEST(AddToListSlot, AddsOneEntry) {
 
     EXPECT_EQ(r.list("T-101", "PUMPAROUND INLET STREAM"), c.after);
   }
+}
+
+TEST(AddToListSlotOnce, ListsAStreamOnceAndKeepsItsStagePaired) {
+  Report r;
+  r.object("T-101")
+      .set_list("EXIT STREAM", {"S1", "S2"})
+      .set_list("EXIT STREAM STAGE", {"1", "12"});
+  r.enter();
+  CvkGenericObject block = open_by_name("T-101");
+
+  EXPECT_TRUE(add_paired_to_list_slots_once(block, "EXIT STREAM", "S3", "EXIT STREAM STAGE", "7"));
+  // A rerun names the same stream again, in any letter case: neither list grows.
+  EXPECT_FALSE(add_paired_to_list_slots_once(block, "Exit Stream", "s3", "EXIT STREAM STAGE", "7"));
+  EXPECT_FALSE(add_to_list_slot_once("T-101", "EXIT STREAM", "S1"));
+  EXPECT_FALSE(add_to_list_slot_once("T-101", "EXIT STREAM", ""));
+  EXPECT_FALSE(add_to_list_slot_once("missing", "EXIT STREAM", "S4"));
+  EXPECT_TRUE(add_to_list_slot_once("T-101", "DRAW", "S3"));
+
+  EXPECT_EQ(r.list("T-101", "EXIT STREAM"), (std::vector<std::string>{"S1", "S2", "S3"}));
+  EXPECT_EQ(r.list("T-101", "EXIT STREAM STAGE"), (std::vector<std::string>{"1", "12", "7"}));
+  EXPECT_EQ(r.list("T-101", "DRAW"), (std::vector<std::string>{"S3"}));
 }
 
 }  // namespace

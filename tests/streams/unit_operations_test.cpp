@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/call_context.h"
+#include "host/services.h"
 #include "tests/support/report_builder.h"
 
 namespace tw {
@@ -155,6 +157,29 @@ TEST(StandardRegistration, WritesClassificationAndHidesHousekeepingSlots) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(r.facet("HX-1", slot, "Hidden"), 1);
   }
+}
+
+TEST(ReducedRegistration, CreatesWritesTheModelAndListsTheName) {
+  Report r;
+  r.object("T-201 Side-HX - #").set("ITEM MODEL", "HTXR");
+  r.enter();
+
+  std::string name = "T-201 Side-HX - #";
+  std::optional<CvkGenericObject> unit =
+      create_registered_unit_operation(name, "HTXR", r.created_objects());
+
+  ASSERT_TRUE(unit.has_value());
+  EXPECT_EQ(name, "T-201 Side-HX - #1");
+  EXPECT_EQ(unit->ObjectName(), name);
+  EXPECT_EQ(r.text(name, "ITEM MODEL"), "HTXR");
+  ASSERT_EQ(list2_length(r.created_objects()), 1);
+  EXPECT_EQ(*list2_get_item(r.created_objects(), 0), name);
+
+  // Without a created-objects list the name cannot be listed: no unit
+  // operation is handed back, though the object exists.
+  std::string unlisted = "XNEW-";
+  EXPECT_FALSE(create_registered_unit_operation(unlisted, "SRI_MIX", nullptr).has_value());
+  EXPECT_TRUE(r.has_object("XNEW-"));
 }
 
 }  // namespace
