@@ -10,7 +10,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/report_io.h"
-#include "entry/tw_init.h"
+#include "tw_init/tw_init.h"
 #include "standin/report_file.h"
 #include "standin/session.h"
 
