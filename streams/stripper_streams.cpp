@@ -95,7 +95,14 @@ bool make_stripper_return_stream(CvkValueObject& stripper, CvkValueObject& main_
   if (stream.empty()) return false;
   write_column_stream_properties(main_name, stream, "Return", conditions, "");
 
-  add_to_list_slot_once(main_column, "Inlet stream", stream);
+  // The main column's inlet stages, where it lists them, stay paired with
+  // its inlet streams.
+  CvkSlot inlet_stages;
+  if (main_column.GetValueWithInheritance("Inlet Stream Stage", inlet_stages)) {
+    add_paired_to_list_slots_once(main_column, "Inlet stream", stream, "Inlet Stream Stage", stage);
+  } else {
+    add_to_list_slot_once(main_column, "Inlet stream", stream);
+  }
   list_to_numbered_slots(main_name, "Inlet stream", "Feed");
   main_column.Commit();
   return true;
