@@ -61,13 +61,16 @@ BASE = {
 }
 
 
+REMOVED = object()
+
+
 def at(path, value):
-    """The base report with the member at `path` set to `value` (None removes it)."""
+    """The base report with the member at `path` set to `value`, or removed."""
     def change(report):
         target = report
         for key in path[:-1]:
             target = target[key]
-        if value is None:
+        if value is REMOVED:
             del target[path[-1]]
         else:
             target[path[-1]] = value
@@ -83,8 +86,8 @@ def slot(value):
 CASES = [
     ("the base report", lambda r: r, True),
     ("a report is a JSON object", lambda r: [r], False),
-    ("missing format", at(["format"], None), False),
-    ("missing version", at(["version"], None), False),
+    ("missing format", at(["format"], REMOVED), False),
+    ("missing version", at(["version"], REMOVED), False),
     ("another format", at(["format"], "report"), False),
     ("format is a number", at(["format"], 1), False),
     ("version 2", at(["version"], 2), False),
