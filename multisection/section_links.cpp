@@ -87,7 +87,9 @@ void list_set(CvkValueObject& object, const ConnectionSet& set, std::string_view
               std::string_view stage_slot, std::optional<std::string_view> stage = std::nullopt) {
   if (!set.found) return;
   for (std::size_t i = 0; i < set.streams.GetCount(); ++i) {
-    std::string_view stage_entry = stage.value_or(i < set.stages.GetCount() ? set.stages[i] : "");
+    std::string_view connection_stage;
+    if (i < set.stages.GetCount()) connection_stage = set.stages[i];
+    const std::string_view stage_entry = stage.value_or(connection_stage);
     add_paired_to_list_slots_once(object, stream_slot, set.streams[i], stage_slot, stage_entry);
   }
 }
