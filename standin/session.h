@@ -37,6 +37,7 @@
 #include "host/object_store.h"
 #include "host/services.h"
 #include "standin/object_data.h"
+#include "standin/write_log.h"
 
 // What `UserInstance()` answers: the session an object belongs to.
 class CvkUserInstance {
@@ -91,8 +92,11 @@ struct ReportSettings {
 struct RunEntry {
   std::string block;
   int kind = 0;
+  std::string skipped;  // why the library left the block untouched; empty when it did not
   std::vector<std::string> created_objects;  // items of the created-objects list
   std::vector<std::string> new_objects;      // every object created in the store
+  std::vector<std::string> created_streams;  // new objects that are no listed unit operation
+  std::vector<ChangedObject> changed;        // objects of before the block, written by it
   std::vector<MessageRecord> messages;
   std::vector<StatusRecord> status;
   std::vector<std::string> warnings;
@@ -152,6 +156,10 @@ class Session : public CvkUserInstance {
   void record_status(int percent, int code, std::string_view text);
   void record_message(MessageRecord message);
   void record_warning(std::string text);
+  // A slot of `object` was written (the store's write path calls this).
+  void note_write(const CvkObjectData& object, std::string_view slot) {
+    write_log_.note_write(object, slot);
+  }
   const std::vector<StatusRecord>& status() const { return status_; }
   const std::vector<MessageRecord>& messages() const { return messages_; }
   const std::vector<std::string>& warnings() const { return warnings_; }
@@ -205,6 +213,7 @@ class Session : public CvkUserInstance {
   std::vector<std::string> warnings_;
   std::vector<PropertyCall> property_calls_;
   std::vector<std::string> created_;
+  WriteLog write_log_;
   CursorState cursor_;
 
   struct RunStart {
