@@ -20,6 +20,7 @@ struct RunOptions {
   std::string out_dir;  // non-empty: every output as NAME.out.json in this folder
   std::vector<BlockRequest> blocks;  // empty: each report's own blocks
   bool verbose = false;
+  bool status_trail = false;  // run entries keep every status line in order
   bool strict = false;  // exit 1 when a block was skipped or gave messages or warnings
 };
 

@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
   run_cmd->add_flag("-v,--verbose", run.verbose, "Print every status line");
   run_cmd->add_flag("--strict", run.strict,
                     "Exit 1 when a block was not preprocessed or gave a message or warning");
+  run_cmd->add_flag("--status-trail", run.status_trail,
+                    "Keep every status line in order in the run entries (for diagnosis)");
   for (CLI::Option* o : {tower_opt, flash_opt, block_opt, kind_opt}) {
     o->type_name("NAME")->allow_extra_args(false)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   }

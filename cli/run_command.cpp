@@ -16,7 +16,7 @@
 #include "cli/report_io.h"
 #include "cli/run_summary.h"
 #include "cli/slot_format.h"
-#include "entry/tw_init.h"
+#include "tw_init/tw_init.h"
 #include "standin/session.h"
 
 namespace tw::cli {
@@ -114,6 +114,7 @@ void run_report(const std::string& report, const std::string& output, RunState& 
   state.progress.phase("loading " + report_name(report));
   std::unique_ptr<standin::Session> session = load_report(report);
   standin::CurrentSession use(*session);
+  session->keep_status_trail(options.status_trail);
 
   std::vector<BlockRequest> blocks = options.blocks;
   check_named_blocks(*session, report, blocks);

@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "cli/report_io.h"
 #include "cli/slot_format.h"
-#include "entry/tw_init.h"
+#include "tw_init/tw_init.h"
 #include "standin/object_data.h"
 #include "standin/session.h"
 

@@ -1,19 +1,12 @@
 // Writing a report file: RapidJSON's Writer over the session, in one fixed
 // order, numbers in their shortest round-trip text.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "standin/atomic_file.h"
 #include "standin/report_file.h"
 
 namespace tw::standin {
@@ -150,100 +143,23 @@ void write_run(JsonWriter& w, const RunEntry& run) {
   w.EndArray();
   write_key(w, "status");
   w.StartArray();
-  for (const StatusRecord& status : run.status) {
+  for (const StatusCount& status : run.status) {
     w.StartObject();
     write_key(w, "percent");
-    w.Int(status.percent);
+    w.Int(status.line->percent);
     write_key(w, "code");
-    w.Int(status.code);
+    w.Int(status.line->code);
     write_key(w, "text");
-    write_text(w, status.text);
+    write_text(w, status.line->text);
+    if (status.count > 1) {
+      write_key(w, "count");
+      w.Uint64(status.count);
+    }
     w.EndObject();
   }
   w.EndArray();
   write_texts(w, "warnings", run.warnings);
   w.EndObject();
-}
-
-std::string errno_text() { return std::strerror(errno); }
-
-// Writes all of `text` to `fd`; false (errno set) on failure.
-bool write_all(int fd, std::string_view text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-mode_t default_file_mode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
-// A device or a pipe (/dev/null, /dev/stdout, a FIFO) cannot be replaced by
-// a rename without destroying it: the text goes straight into it.
-bool write_in_place(const std::filesystem::path& target, std::string_view text,
-                    std::string& error) {
-  int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = "cannot write " + target.string() + ": " + errno_text();
-    return false;
-  }
-  bool written = write_all(fd, text);
-  std::string reason = written ? std::string() : errno_text();
-  if (::close(fd) != 0 && written) {
-    written = false;
-    reason = errno_text();
-  }
-  if (!written) error = "cannot write " + target.string() + ": " + reason;
-  return written;
-}
-
-bool write_file_atomically(const std::filesystem::path& target, std::string_view text,
-                           std::string& error) {
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
-      !S_ISDIR(existing.st_mode)) {
-    return write_in_place(target, text, error);
-  }
-
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string temporary = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) {
-    error = "cannot create a file in " + folder.string() + ": " + errno_text();
-    return false;
-  }
-  auto fail = [&](const std::string& what) {
-    error = what + ": " + errno_text();
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return false;
-  };
-  if (!write_all(fd, text)) return fail("cannot write " + target.string());
-  if (::fchmod(fd, default_file_mode()) != 0) return fail("cannot set the mode of " + target.string());
-  if (::fsync(fd) != 0) return fail("cannot flush " + target.string());
-  if (::close(fd) != 0) {
-    error = "cannot close " + target.string() + ": " + errno_text();
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = "cannot write " + target.string() + ": " + errno_text();
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace

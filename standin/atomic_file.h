@@ -1,0 +1,55 @@
+// Writing an output file so that it holds either its old content or the
+// complete new one, never a partial file.
+//
+// The text goes to a temporary file in the target's folder (".NAME.tmp-XXXXXX"),
+// is flushed to disk and renamed over the target only when complete; a failure
+// or an object that is destroyed before `commit` removes the temporary and
+// leaves the target as it was. A device or pipe at the target (/dev/null,
+// /dev/stdout, a FIFO) cannot be replaced by a rename without destroying it:
+// the text goes straight into it instead.
+//
+//   AtomicFile out;
+//   std::string error;
+//   if (!out.open("out.json", error) || !out.write(text, error) || !out.commit(error)) {
+//     ... error names the file and the reason ...
+//   }
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tw::standin {
+
+class AtomicFile {
+ public:
+  AtomicFile() = default;
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+  // An uncommitted temporary file is closed and removed.
+  ~AtomicFile();
+
+  // Opens the temporary file beside `target` (or `target` itself when it is a
+  // device or pipe). False with `error` set on failure.
+  bool open(const std::filesystem::path& target, std::string& error);
+  // Appends `text`; may be called any number of times between `open` and
+  // `commit`. On failure the temporary is removed and `error` set.
+  bool write(std::string_view text, std::string& error);
+  // Flushes and renames the temporary over the target (or closes the device).
+  // On failure the temporary is removed, the target left as it was.
+  bool commit(std::string& error);
+
+ private:
+  bool fail(const std::string& what, std::string& error);
+  void discard();
+
+  std::filesystem::path target_;
+  std::string temporary_;  // empty when writing straight into a device or pipe
+  int fd_ = -1;
+};
+
+// open + write + commit in one call.
+bool write_file_atomically(const std::filesystem::path& target, std::string_view text,
+                           std::string& error);
+
+}  // namespace tw::standin
