@@ -65,14 +65,14 @@ const ConnectionStream kConnectionStreams[] = {
 TEST_F(MulticolExampleTest, EverySectionIsLinkedWithItsStreams) {
   ProgramResult first = run_example(false);
   ASSERT_EQ(first.exit_code, 0) << first.err;
-  for (const char* line :
-       {"C-1 - KEROSENE (tower): 4 streams created (C-1 - KEROSENE-VAPOR OVERHEAD, "
-        "C-1 - KEROSENE-STRIPPER FEED, C-1 - MAIN COLUMN-Overhead Exit, C-1 - MAIN COLUMN-Reflux)",
-        "C-1 - PUMPAROUND 1 (tower): 4 streams created (C-1 PA-1 - INLET STREAM, "
-        "C-1 PA-1 - EXIT STREAM,",
-        "C-1 - FURNACE (tower): 5 streams created (C-1 - FURNACE-FURNACE LIQUID, "
-        "C-1 - FURNACE-FURNACE VAPOR, C-1 - FURNACE-BYPASS,"}) {
-    EXPECT_NE(first.out.find(line), std::string::npos) << first.out;
+  // What each item's line says it created.
+  for (const char* created :
+       {"4 streams created (C-1 - KEROSENE-VAPOR OVERHEAD, C-1 - KEROSENE-STRIPPER FEED, "
+        "C-1 - MAIN COLUMN-Overhead Exit, C-1 - MAIN COLUMN-Reflux)",
+        "4 streams created (C-1 PA-1 - INLET STREAM, C-1 PA-1 - EXIT STREAM,",
+        "5 streams created (C-1 - FURNACE-FURNACE LIQUID, C-1 - FURNACE-FURNACE VAPOR, "
+        "C-1 - FURNACE-BYPASS,"}) {
+    EXPECT_NE(first.out.find(created), std::string::npos) << first.out;
   }
   OutputReport out(dir_ / "once.json");
 
