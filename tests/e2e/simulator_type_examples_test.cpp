@@ -155,7 +155,10 @@ TEST_F(SimulatorTypeExamplesTest, Type6SideStripperAndPumparounds) {
   OutputReport out(dir_ / "once.json");
 
   // The stripper's vapour feeds the main column, its other exit is its
-  // bottoms; the stripper driver keeps both.
+  // bottoms; the stripper driver, which makes the reboiled stripper's
+  // reboiler return, keeps both.
+  expect_summary("T-601-S1 (tower): 1 stream created (T-601-S1-Bottoms Return); no unit "
+                 "operations");
   EXPECT_EQ(out.text("T-601-S1", "Overhead Exit"), "KS-VAPOUR");
   EXPECT_EQ(out.text("T-601-S1", "Bottoms Exit"), "KEROSENE");
   EXPECT_EQ(out.list("T-601", "Draw"), Names{"KERO-DRAW"});
