@@ -42,7 +42,8 @@ inline std::string shell_quoted(const std::string& arg) {
   return quoted + "'";
 }
 
-// A scratch folder per test, removed afterwards.
+// A scratch folder per test, removed afterwards. The process id keeps test
+// runs of several checkouts on one machine out of each other's folders.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
