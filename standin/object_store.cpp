@@ -212,7 +212,7 @@ bool value_text(const SlotValue& value, std::string& text) {
     case SlotValue::Kind::kEmpty:
       return false;
     case SlotValue::Kind::kText:
-      text = value.GetText();
+      text = value.text();
       return true;
     case SlotValue::Kind::kNumber:
       text = compiler_float_to_string(value.GetNumber());
@@ -238,7 +238,7 @@ bool value_number(const SlotValue& value, double& number, std::string& units) {
   }
   if (value.IsText()) {
     double converted = 0.0;
-    if (convert_todouble(value.GetText(), converted) != 0) return false;
+    if (convert_todouble(value.text(), converted) != 0) return false;
     number = converted;
     units.clear();
     return true;
@@ -379,9 +379,20 @@ bool CvkValueObject::GetValueWithInheritance(std::string_view slot, CvkSlot& val
   return IsValid() && read_slot(inherited_slot(*data_, slot), value);
 }
 
+namespace {
+
+// The slot a write goes to, noted in the session's log of the block's writes.
+Slot& slot_to_write(CvkObjectData& data, std::string_view name) {
+  Slot& slot = data.slots.find_or_add(name);
+  data.session->note_write(data, slot.name);
+  return slot;
+}
+
+}  // namespace
+
 int CvkValueObject::SetValue(std::string_view slot, std::string_view text, int append) {
   if (!IsValid() || slot.empty()) return 0;
-  Slot& target = data_->slots.find_or_add(slot);
+  Slot& target = slot_to_write(*data_, slot);
   if (append == 0) {
     target.value = SlotValue::text(text);
     return 1;
@@ -400,13 +411,13 @@ int CvkValueObject::SetValue(std::string_view slot, double number, std::string_v
                                    std::string(slot) + "\" of \"" + data_->name + "\".");
     return 0;
   }
-  data_->slots.find_or_add(slot).value = SlotValue::number(number, units);
+  slot_to_write(*data_, slot).value = SlotValue::number(number, units);
   return 1;
 }
 
 int CvkValueObject::SetValue(std::string_view slot, const CStrList& list, int append) {
   if (!IsValid() || slot.empty()) return 0;
-  Slot& target = data_->slots.find_or_add(slot);
+  Slot& target = slot_to_write(*data_, slot);
   if (append == 0) {
     target.value = SlotValue::list(list.Items());
     return 1;
@@ -420,7 +431,7 @@ int CvkValueObject::SetValue(std::string_view slot, const CStrList& list, int ap
 int CvkValueObject::SetValue(std::string_view slot, const CvkSlot& value) {
   if (value.IsNumber()) return SetValue(slot, value.GetNumber(), value.Units());
   if (!IsValid() || slot.empty()) return 0;
-  data_->slots.find_or_add(slot).value = value;
+  slot_to_write(*data_, slot).value = value;
   return 1;
 }
 

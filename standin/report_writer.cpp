@@ -77,7 +77,7 @@ void write_slot_value(JsonWriter& w, const Slot& slot) {
         w.Null();
         return;
       case SlotValue::Kind::kText:
-        write_text(w, value.GetText());
+        write_text(w, value.text());
         return;
       case SlotValue::Kind::kNumber:
         if (!value.HasUnits()) {
@@ -96,7 +96,7 @@ void write_slot_value(JsonWriter& w, const Slot& slot) {
       break;
     case SlotValue::Kind::kText:
       write_key(w, "text");
-      write_text(w, value.GetText());
+      write_text(w, value.text());
       break;
     case SlotValue::Kind::kNumber:
       write_key(w, "value");
@@ -152,7 +152,16 @@ void write_run(JsonWriter& w, const RunEntry& run) {
   write_text(w, run.block);
   write_key(w, "kind");
   w.Int(run.kind);
+  if (!run.skipped.empty()) {
+    write_key(w, "skipped");
+    write_text(w, run.skipped);
+  }
   write_texts(w, "created_objects", run.created_objects);
+  write_texts(w, "created_streams", run.created_streams);
+  write_key(w, "changed");
+  w.StartObject();
+  for (const ChangedObject& changed : run.changed) write_texts(w, changed.object, changed.slots);
+  w.EndObject();
   write_key(w, "messages");
   w.StartArray();
   for (const MessageRecord& message : run.messages) {
@@ -275,6 +284,28 @@ std::string write_report_text(const Session& session) {
     return true;
   });
   return text;
+}
+
+
+std::string write_object_text(const CvkObjectData& object) {
+  std::string text;
+  ReportSink to_text = [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  };
+  PieceStream out(to_text);
+  JsonWriter w(out);
+  w.SetIndent(' ', 2);
+  w.StartObject();
+  write_object(w, object);
+  w.EndObject();
+  out.Put('\n');
+  out.finish();
+  return text;
+}
+
+bool write_text_file(const std::string& path, std::string_view text, std::string& error) {
+  return write_file_atomically(path, text, error);
 }
 
 bool write_report_file(const Session& session, const std::string& path, std::string& error) {

@@ -120,7 +120,7 @@ SlotValue::Kind SlotValue::GetKind() const {
   return Kind::kEmpty;
 }
 
-std::string_view SlotValue::GetText() const {
+std::string_view SlotValue::text() const {
   if (tag_ == Tag::kShortText) return std::string_view(bytes_, size_);
   if (tag_ == Tag::kLongText) return *heap<std::string>();
   return {};
@@ -150,7 +150,7 @@ const std::vector<std::string>& SlotValue::GetList() const {
 SlotValue::operator CvkSlot() const {
   switch (GetKind()) {
     case Kind::kEmpty: return CvkSlot();
-    case Kind::kText: return CvkSlot::Text(std::string(GetText()));
+    case Kind::kText: return CvkSlot::Text(GetText());
     case Kind::kNumber: return CvkSlot::Number(GetNumber(), std::string(units()));
     case Kind::kList: return CvkSlot::List(GetList());
   }

@@ -45,8 +45,10 @@ class SlotValue {
   bool IsNumber() const { return GetKind() == Kind::kNumber; }
   bool IsList() const { return tag_ == Tag::kList; }
 
-  // The text of a text value (empty for other kinds).
-  std::string_view GetText() const;
+  // The text of a text value (empty for other kinds); GetText() as a copy,
+  // as the host's value gives it.
+  std::string_view text() const;
+  std::string GetText() const { return std::string(text()); }
   double GetNumber() const;  // 0 for other kinds
   bool HasUnits() const { return IsNumber() && !units().empty(); }
   // The units of a number (empty for other kinds).

@@ -65,14 +65,29 @@ void create_port_stream(std::string_view owner, std::string_view port_label) {
   owner_object.SetValue(port_label, name, 0);
   stream.SetValue("Object Name", name, 0);
   stream.SetValue("DESCRIPTION", description, 0);
-  stream.SetValue("Display Name", base_name, 0);
-  stream.SetBaseDisplayName(base_name);
+  set_stream_display_name(stream, base_name);
+}
 
-  CvkStream project_stream(name, kProjectStreamClass, call_context().project, 0);
+void set_stream_display_name(CvkValueObject& stream, std::string_view display_name) {
+  stream.SetValue("Display Name", display_name, 0);
+  stream.SetBaseDisplayName(display_name);
+  CvkStream project_stream(stream.ObjectName(), kProjectStreamClass, call_context().project, 0);
   if (project_stream.IsValid()) {
-    project_stream.SetValue("Display Name", base_name, 0);
-    project_stream.SetBaseDisplayName(base_name);
+    project_stream.SetValue("Display Name", display_name, 0);
+    project_stream.SetBaseDisplayName(display_name);
   }
+}
+
+std::string port_stream_of(const CvkValueObject& owner, std::string_view port_label) {
+  std::string name;
+  if (!owner.GetValueWithInheritance(port_label, name) || name.empty()) return {};
+  CvkSimCaseObject stream = open_stream(name, 0);
+  std::string description;
+  if (!stream.IsValid() || !stream.GetValue("DESCRIPTION", description)) return {};
+  if (!equals_ignoring_case(description, owner.ObjectName() + "-" + std::string(port_label))) {
+    return {};
+  }
+  return name;
 }
 
 void add_to_list_slot(std::string_view object, std::string_view slot, std::string_view value) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,13 +42,17 @@ inline std::string shell_quoted(const std::string& arg) {
   return quoted + "'";
 }
 
-// A scratch folder per test, removed afterwards.
+// A scratch folder per test, removed afterwards. The process id keeps test
+// runs of several checkouts on one machine out of each other's folders.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id keeps test runs of several checkouts on one machine
+    // (a plain build and a sanitizer build, or two developers') apart.
     dir_ = fs::temp_directory_path() /
-           (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name());
+           (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name() + "_" +
+            std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -57,12 +62,14 @@ class ProgramTest : public ::testing::Test {
     return fs::path(TW_SOURCE_DIR) / "examples" / name;
   }
 
-  // Runs tw-init with `args` from the scratch folder.
-  ProgramResult run(const std::vector<std::string>& args) const {
+  // Runs tw-init with `args` from the scratch folder; standard input is
+  // empty, or the file `input` (relative to the scratch folder).
+  ProgramResult run(const std::vector<std::string>& args, const std::string& input = "") const {
     std::string command = "cd " + shell_quoted(dir_.string()) + " && " + shell_quoted(TW_INIT_CLI);
     for (const std::string& arg : args) command += " " + shell_quoted(arg);
     command += " >" + shell_quoted((dir_ / ".stdout").string()) + " 2>" +
-               shell_quoted((dir_ / ".stderr").string()) + " </dev/null";
+               shell_quoted((dir_ / ".stderr").string()) + " <" +
+               (input.empty() ? std::string("/dev/null") : shell_quoted(input));
     int status = std::system(command.c_str());
     ProgramResult result;
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
