@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,13 +42,17 @@ inline std::string shell_quoted(const std::string& arg) {
   return quoted + "'";
 }
 
-// A scratch folder per test, removed afterwards.
+// A scratch folder per test, removed afterwards. The process id keeps test
+// runs of several checkouts on one machine out of each other's folders.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id keeps test runs of several checkouts on one machine
+    // (a plain build and a sanitizer build, or two developers') apart.
     dir_ = fs::temp_directory_path() /
-           (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name());
+           (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name() + "_" +
+            std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
