@@ -53,6 +53,7 @@ class SlotNames {
 
  private:
   std::deque<Name> names_;                      // stable: the slots point here
+  std::vector<const Name*> spellings_;          // names_ by position, for the index
   std::vector<const Name*> first_spelling_;     // by folded number
   PositionIndex by_spelling_;                   // positions in names_
   PositionIndex by_folded_;                     // folded numbers
@@ -145,7 +146,8 @@ class SlotTable {
   const std::vector<Slot>& slots() const { return slots_; }
   std::size_t size() const { return slots_.size(); }
   bool empty() const { return slots_.empty(); }
-  // Gives back the room that adding slots one by one left over.
+  // Room for `n` slots; and giving back the room left over.
+  void reserve(std::size_t n) { slots_.reserve(n); }
   void shrink_to_fit() { slots_.shrink_to_fit(); }
   SlotNames& names();
 

@@ -31,8 +31,8 @@ std::string fold_case(std::string_view text) {
 
 const SlotNames::Name& SlotNames::intern(std::string_view spelling) {
   const std::uint64_t hash = hash_text(spelling);
-  std::uint32_t found = by_spelling_.find(hash, [&](std::uint32_t at) { return names_[at].text == spelling; });
-  if (found != PositionIndex::kNone) return names_[found];
+  std::uint32_t found = by_spelling_.find(hash, [&](std::uint32_t at) { return spellings_[at]->text == spelling; });
+  if (found != PositionIndex::kNone) return *spellings_[found];
   const std::uint64_t folded_hash = hash_folded(spelling);
   std::uint32_t folded = by_folded_.find(folded_hash, [&](std::uint32_t number) {
     return equal_folded(first_spelling_[number]->text, spelling);
@@ -40,7 +40,8 @@ const SlotNames::Name& SlotNames::intern(std::string_view spelling) {
   const bool new_folded = folded == PositionIndex::kNone;
   if (new_folded) folded = static_cast<std::uint32_t>(first_spelling_.size());
   const Name& name = names_.emplace_back(Name{std::string(spelling), folded});
-  by_spelling_.insert(hash, static_cast<std::uint32_t>(names_.size() - 1));
+  spellings_.push_back(&name);
+  by_spelling_.insert(hash, static_cast<std::uint32_t>(spellings_.size() - 1));
   if (new_folded) {
     first_spelling_.push_back(&name);
     by_folded_.insert(folded_hash, folded);
