@@ -87,6 +87,7 @@ int run_command(const RunOptions& options) {
 
   std::unique_ptr<standin::Session> session = load_report(options.report);
   standin::CurrentSession use(*session);
+  session->keep_status_trail(options.status_trail);
 
   std::vector<BlockRequest> blocks = options.blocks;
   if (blocks.empty()) {
