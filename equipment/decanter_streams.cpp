@@ -5,9 +5,8 @@
 
 #include "common/call_context.h"
 #include "common/slot_text.h"
-#include "common/slot_units.h"
 #include "equipment/equipment_streams.h"
-#include "equipment/text_defaults.h"
+#include "equipment/reported_values.h"
 
 namespace tw {
 namespace {
@@ -27,14 +26,6 @@ std::optional<DecanterUnits> read_decanter_units(std::string_view units_object) 
                        text_or_default(units, "TOTAL INLET FLOW RATE", "LB/H")};
 }
 
-// The decanter's number `slot` converted from `units` (0 when missing).
-double read_converted(const CvkValueObject& decanter, std::string_view slot,
-                      std::string_view units, std::string_view internal_units) {
-  double value = 0.0;
-  if (!decanter.GetValueWithInheritance(slot, value)) return 0.0;
-  return convert_slot_units(value, units, internal_units);
-}
-
 // A liquid stream of the decanter at its temperature and pressure with this
 // mass flow; the molar flow from the block's heaviest product molecular
 // weight.
@@ -42,8 +33,10 @@ EquipmentStream decanter_liquid(std::string_view block, const CvkValueObject& de
                                 const DecanterUnits& units, double mass_flow) {
   EquipmentStream stream;
   stream.set.mass_flow = mass_flow;
-  stream.set.temperature = read_converted(decanter, "TEMPERATURE", units.temperature, "DEG F");
-  stream.set.pressure = read_converted(decanter, "PRESSURE", units.pressure, "PSIA");
+  stream.set.temperature =
+      reported_number(decanter, "TEMPERATURE", units.temperature, "DEG F").value_or(0.0);
+  stream.set.pressure =
+      reported_number(decanter, "PRESSURE", units.pressure, "PSIA").value_or(0.0);
   estimate_phase_properties(block, true, stream);
   const double molecular_weight = stream.set.molecular_weight;
   stream.set.molar_flow =
@@ -92,7 +85,8 @@ void make_decanter_inlet_stream(std::string_view unit_operation, std::string_vie
   if (!units) return;
   CvkGenericObject decanter = open_by_name(decanter_name);
   if (!decanter.IsValid()) return;
-  const double inlet_flow = read_converted(decanter, "TOTAL INLET FLOW RATE", units->flow, "LB/H");
+  const double inlet_flow =
+      reported_number(decanter, "TOTAL INLET FLOW RATE", units->flow, "LB/H").value_or(0.0);
   make_equipment_stream(unit_operation, "INLET STREAM",
                         decanter_liquid(block, decanter, *units, inlet_flow));
 }
@@ -104,8 +98,8 @@ void make_decanter_return_stream(std::string_view unit_operation, std::string_vi
   CvkGenericObject decanter = open_by_name(decanter_name);
   if (!decanter.IsValid()) return;
   const double returned_flow =
-      read_converted(decanter, "TOTAL INLET FLOW RATE", units->flow, "LB/H") -
-      read_converted(decanter, "TOTAL FLOW OUT", units->flow, "LB/H");
+      reported_number(decanter, "TOTAL INLET FLOW RATE", units->flow, "LB/H").value_or(0.0) -
+      reported_number(decanter, "TOTAL FLOW OUT", units->flow, "LB/H").value_or(0.0);
   if (!(returned_flow > 0.0)) return;
   const EquipmentStream stream = decanter_liquid(block, decanter, *units, returned_flow);
   if (!(stream.set.molar_flow > 0.0)) return;

@@ -39,4 +39,10 @@ std::string make_equipment_stream(std::string_view owner, std::string_view port_
   return name;
 }
 
+void list_equipment_stream(CvkValueObject& block, const CvkValueObject& unit,
+                           std::string_view port_slot, std::string_view list_slot) {
+  std::string stream;
+  if (unit.GetValue(port_slot, stream)) add_to_list_slot_once(block, list_slot, stream);
+}
+
 }  // namespace tw

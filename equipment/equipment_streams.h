@@ -14,11 +14,13 @@
 //   draw.set.pressure = 190.0;  draw.set.temperature = 226.0;  draw.set.molar_flow = 800.0;
 //   estimate_phase_properties("T-101", is_liquid_phase("L"), draw);
 //   make_equipment_stream("PA 12 to 3 #PA-1", "Inlet stream", draw);
+//   list_equipment_stream(tower, unit, "Inlet stream", "PUMPAROUND INLET STREAM");
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "host/object_store.h"
 #include "streams/stream_properties.h"
 
 namespace tw {
@@ -42,5 +44,10 @@ void estimate_phase_properties(std::string_view block, bool liquid, EquipmentStr
 // name, or empty when no stream was made.
 std::string make_equipment_stream(std::string_view owner, std::string_view port_label,
                                   const EquipmentStream& stream);
+
+// Lists the stream that the unit operation's `port_slot` names on the
+// block's `list_slot`, unless that list names it already.
+void list_equipment_stream(CvkValueObject& block, const CvkValueObject& unit,
+                           std::string_view port_slot, std::string_view list_slot);
 
 }  // namespace tw

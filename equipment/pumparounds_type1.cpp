@@ -8,8 +8,7 @@
 #include "common/slot_units.h"
 #include "common/stage_numbers.h"
 #include "equipment/equipment_streams.h"
-#include "equipment/text_defaults.h"
-#include "streams/port_streams.h"
+#include "equipment/reported_values.h"
 #include "streams/stage_conditions.h"
 #include "streams/unit_operations.h"
 
@@ -41,15 +40,6 @@ std::optional<PumparoundUnits> read_pumparound_units(std::string_view block) {
   units.duty = text_or_default(units_object, "DUTY UNITS", units.duty);
   units.mass_flow = text_or_default(units_object, "MASS FLOW UNITS", units.mass_flow);
   return units;
-}
-
-// The pumparound's number `slot` in `units`, converted to `internal_units`;
-// nothing when the pumparound has no such number.
-std::optional<double> read_converted(const CvkValueObject& pumparound, std::string_view slot,
-                                     std::string_view units, std::string_view internal_units) {
-  double value = 0.0;
-  if (!pumparound.GetValueWithInheritance(slot, value)) return std::nullopt;
-  return convert_slot_units(value, units, internal_units);
 }
 
 // One pumparound of the tower's list: its unit operation, streams, duty and
@@ -90,14 +80,8 @@ void make_pumparound(CvkValueObject& tower, std::string_view block,
   unit.SetValue("BASE BLOCK", block, 0);
   unit.SetValue("SIMULATOR INFORMATION OBJECT", pumparound_name, 0);
 
-  std::string stream;
-  if (unit.GetValue("Inlet stream", stream)) {
-    add_to_list_slot_once(tower, "PUMPAROUND INLET STREAM", stream);
-  }
-  stream.clear();
-  if (unit.GetValue("Exit stream", stream)) {
-    add_to_list_slot_once(tower, "PUMPAROUND EXIT STREAM", stream);
-  }
+  list_equipment_stream(tower, unit, "Inlet stream", "PUMPAROUND INLET STREAM");
+  list_equipment_stream(tower, unit, "Exit stream", "PUMPAROUND EXIT STREAM");
 }
 
 }  // namespace
@@ -122,8 +106,8 @@ void make_type1_pumparound_stream(std::string_view unit_operation, std::string_v
 
   EquipmentStream stream;
   PropertySet& set = stream.set;
-  set.molar_flow = read_converted(pumparound, "MOLAR FLOW", units->flow, "LBMOL/H").value_or(0.0);
-  set.mass_flow = read_converted(pumparound, "MASS FLOW", units->mass_flow, "LB/H").value_or(0.0);
+  set.molar_flow = reported_number(pumparound, "MOLAR FLOW", units->flow, "LBMOL/H").value_or(0.0);
+  set.mass_flow = reported_number(pumparound, "MASS FLOW", units->mass_flow, "LB/H").value_or(0.0);
   double draw_stage = 0.0;
   double return_stage = 0.0;
   pumparound.GetValueWithInheritance("SOURCE STAGE", draw_stage);
@@ -137,9 +121,9 @@ void make_type1_pumparound_stream(std::string_view unit_operation, std::string_v
     read_stage_stream_conditions(block, stage_label(truncate_stage_number(return_stage)),
                                  conditions, "");
     conditions.temperature =
-        read_converted(pumparound, "TEMPERATURE", units->temperature, "DEG F")
+        reported_number(pumparound, "TEMPERATURE", units->temperature, "DEG F")
             .value_or(conditions.temperature);
-    conditions.pressure = read_converted(pumparound, "PRESSURE", units->pressure, "PSIA")
+    conditions.pressure = reported_number(pumparound, "PRESSURE", units->pressure, "PSIA")
                               .value_or(conditions.pressure);
   }
   set.pressure = conditions.pressure;
@@ -157,7 +141,7 @@ void copy_type1_pumparound_duty(std::string_view block, std::string_view unit_op
   if (!units) return;
   CvkGenericObject pumparound = open_by_name(pumparound_name);
   if (!pumparound.IsValid()) return;
-  const double duty = read_converted(pumparound, "DUTY", units->duty, "BTU/H").value_or(0.0);
+  const double duty = reported_number(pumparound, "DUTY", units->duty, "BTU/H").value_or(0.0);
   CvkGenericObject unit = open_by_name(unit_operation);
   if (!unit.IsValid()) return;
   unit.SetValue("duty (sim)", finite_or_zero(duty), "BTU/H");

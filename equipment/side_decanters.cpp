@@ -7,8 +7,8 @@
 #include "common/stage_numbers.h"
 #include "equipment/decanter_streams.h"
 #include "equipment/equipment_lists.h"
-#include "equipment/text_defaults.h"
-#include "streams/port_streams.h"
+#include "equipment/equipment_streams.h"
+#include "equipment/reported_values.h"
 #include "streams/unit_operations.h"
 
 namespace tw {
@@ -55,14 +55,8 @@ bool make_side_decanter(CvkValueObject& block, std::string_view block_name,
   make_decanter_return_stream(name, block_name, decanter_name, units_object);
   make_decanter_inlet_stream(name, block_name, decanter_name, units_object);
 
-  std::string stream;
-  if (unit.GetValue("Inlet stream", stream)) {
-    add_to_list_slot_once(block, "DECANTER INLET STREAM", stream);
-  }
-  stream.clear();
-  if (unit.GetValue("MIXED PHASE OUTLET", stream)) {
-    add_to_list_slot_once(block, "DECANTER RETURN STREAM", stream);
-  }
+  list_equipment_stream(block, unit, "Inlet stream", "DECANTER INLET STREAM");
+  list_equipment_stream(block, unit, "MIXED PHASE OUTLET", "DECANTER RETURN STREAM");
   return true;
 }
 

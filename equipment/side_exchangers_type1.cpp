@@ -10,8 +10,7 @@
 #include "common/stage_numbers.h"
 #include "equipment/equipment_lists.h"
 #include "equipment/equipment_streams.h"
-#include "equipment/text_defaults.h"
-#include "streams/port_streams.h"
+#include "equipment/reported_values.h"
 #include "streams/unit_operations.h"
 
 namespace tw {
@@ -62,7 +61,8 @@ bool make_side_exchanger(CvkValueObject& block, std::string_view block_name,
   const bool coolers = equals_ignoring_case(list_slot, "INTERSTAGE COOLERS");
   std::string units_object;
   block.GetValueWithInheritance(coolers ? "SIDE COOLER UNITS" : "SIDE HEATER UNITS", units_object);
-  const std::string ua_units = text_or_default(open_by_name(units_object), "UA UNITS", "BTU/H/DEG F");
+  const std::string ua_units =
+      text_or_default(open_by_name(units_object), "UA UNITS", "BTU/H/DEG F");
   double ua = 0.0;
   record.GetValueWithInheritance("COEF*AREA (UA)", ua);
   unit.SetValue("UA", ua, ua_units);
@@ -76,14 +76,8 @@ bool make_side_exchanger(CvkValueObject& block, std::string_view block_name,
   make_side_heater_exit_stream(name, block_name, record_name, units_object);
   make_side_heater_inlet_stream(name, block_name, record_name, units_object);
 
-  std::string stream;
-  if (unit.GetValue("Inlet stream", stream)) {
-    add_to_list_slot_once(block, "SIDE EXCHANGER INLET STREAM", stream);
-  }
-  stream.clear();
-  if (unit.GetValue("Exit stream", stream)) {
-    add_to_list_slot_once(block, "SIDE EXCHANGER EXIT STREAM", stream);
-  }
+  list_equipment_stream(block, unit, "Inlet stream", "SIDE EXCHANGER INLET STREAM");
+  list_equipment_stream(block, unit, "Exit stream", "SIDE EXCHANGER EXIT STREAM");
   return true;
 }
 
@@ -109,7 +103,8 @@ void make_side_heater_inlet_stream(std::string_view unit_operation, std::string_
   CvkGenericObject block_object = open_by_name(block);
   if (!block_object.IsValid()) return;
   const std::string pressure_units = text_or_default(block_object, "stage pressure units", "PSIA");
-  const std::string temperature_units = text_or_default(block_object, "stage temperature units", "DEG F");
+  const std::string temperature_units =
+      text_or_default(block_object, "stage temperature units", "DEG F");
   CvkGenericObject record = open_by_name(record_name);
   if (!record.IsValid()) return;
 
@@ -133,14 +128,9 @@ void make_side_heater_exit_stream(std::string_view unit_operation, std::string_v
   if (!record.IsValid()) return;
 
   EquipmentStream stream;
-  double value = 0.0;
-  if (record.GetValueWithInheritance("TEMPERATURE", value)) {
-    stream.set.temperature = convert_slot_units(value, temperature_units, "DEG F");
-  }
-  value = 0.0;
-  if (record.GetValueWithInheritance("PRESSURE", value)) {
-    stream.set.pressure = convert_slot_units(value, pressure_units, "PSIA");
-  }
+  stream.set.temperature =
+      reported_number(record, "TEMPERATURE", temperature_units, "DEG F").value_or(0.0);
+  stream.set.pressure = reported_number(record, "PRESSURE", pressure_units, "PSIA").value_or(0.0);
   complete_heater_stream(block, record, stream);
   make_equipment_stream(unit_operation, "EXIT STREAM", stream);
 }

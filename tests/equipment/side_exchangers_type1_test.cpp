@@ -172,8 +172,10 @@ TEST(SideExchangersType1, AUnitOperationThatCannotBeMadeEndsItsList) {
   for (const test::Message& m : r.messages()) texts.push_back(m.text);
   const std::string error =
       "Error in creating side exchanger objects. Please call Velkor technical support.";
-  EXPECT_EQ(texts, (std::vector<std::string>{"Could not create unit operation: < CX-1 10 >", error,
-                                             "Could not create unit operation: < HX-1 7 >", error}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Could not create unit operation: < CX-1 10 >",
+                                             error,
+                                             "Could not create unit operation: < HX-1 7 >",
+                                             error}));
   EXPECT_TRUE(r.created_list().empty());
 }
 
