@@ -1,23 +1,13 @@
 // The example column and steam stripper through tw-init: the streams each
 // block gets on its ports, their property sets, the duties, utilities and
 // feeds, and a second run over the output, which must change nothing.
-#include "tests/e2e/output_report.h"
-#include "tests/e2e/program_runner.h"
+#include "tests/e2e/rerun_test.h"
 
 namespace tw::e2e {
 namespace {
 
-class ColumnExamplesTest : public ProgramTest {
+class ColumnExamplesTest : public RerunTest {
  protected:
-  // Runs the example, then runs its output again; both must succeed.
-  void run_twice(const std::string& example_name) {
-    ProgramResult first = run({"run", example(example_name).string(), "-o", "once.json"});
-    ASSERT_EQ(first.exit_code, 0) << first.err;
-    first_summary_ = first.out;
-    ProgramResult second = run({"run", "once.json", "-o", "twice.json"});
-    ASSERT_EQ(second.exit_code, 0) << second.err;
-  }
-
   // Every object of the second output equals that of the first, in the same
   // order: a rerun re-creates each port's stream under its name and adds
   // nothing.
@@ -25,13 +15,8 @@ class ColumnExamplesTest : public ProgramTest {
     OutputReport once(dir_ / "once.json");
     OutputReport twice(dir_ / "twice.json");
     EXPECT_EQ(once.object_names(), twice.object_names());
-    for (const std::string& name : once.object_names()) {
-      SCOPED_TRACE(name);
-      EXPECT_TRUE(once.objects()[name.c_str()] == twice.objects()[name.c_str()]);
-    }
+    expect_unchanged_by_rerun(once.object_names());
   }
-
-  std::string first_summary_;
 };
 
 struct PortStream {

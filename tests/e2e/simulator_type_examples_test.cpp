@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/output_report.h"
-#include "tests/e2e/program_runner.h"
+#include "tests/e2e/rerun_test.h"
 
 namespace tw::e2e {
 namespace {
@@ -14,33 +13,11 @@ constexpr double kLbmolPerKgmol = 2.20462262185;
 
 using Names = std::vector<std::string>;
 
-class SimulatorTypeExamplesTest : public ProgramTest {
+class SimulatorTypeExamplesTest : public RerunTest {
  protected:
-  // Runs the example, then runs its output again; both must succeed.
-  void run_twice(const std::string& example_name) {
-    ProgramResult first = run({"run", example(example_name).string(), "-o", "once.json"});
-    ASSERT_EQ(first.exit_code, 0) << first.err;
-    first_summary_ = first.out;
-    ProgramResult second = run({"run", "once.json", "-o", "twice.json"});
-    ASSERT_EQ(second.exit_code, 0) << second.err;
-  }
-
   void expect_summary(const std::string& line) const {
     EXPECT_NE(first_summary_.find(line), std::string::npos) << first_summary_;
   }
-
-  // The named objects are the same in both outputs.
-  void expect_unchanged_by_rerun(const Names& objects) const {
-    OutputReport once(dir_ / "once.json");
-    OutputReport twice(dir_ / "twice.json");
-    for (const std::string& name : objects) {
-      SCOPED_TRACE(name);
-      ASSERT_TRUE(once.has_object(name.c_str()));
-      EXPECT_TRUE(once.objects()[name.c_str()] == twice.objects()[name.c_str()]);
-    }
-  }
-
-  std::string first_summary_;
 };
 
 struct StreamValues {
