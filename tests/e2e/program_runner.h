@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,13 +42,16 @@ inline std::string shell_quoted(const std::string& arg) {
   return quoted + "'";
 }
 
-// A scratch folder per test, removed afterwards.
+// A scratch folder per test and process, removed afterwards.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id keeps apart the folders of test runs that go on at the
+    // same time on one machine (two builds, two checkouts).
     dir_ = fs::temp_directory_path() /
-           (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name());
+           (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name() + "_" +
+            std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
