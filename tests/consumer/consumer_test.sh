@@ -73,7 +73,8 @@ check_program pkg_config "$scratch/pkg_config_stage_value" \
 # The installed program finds its libraries by itself.
 out=$("$prefix/bin/tw-init" stage-value "$report" T-101 "STAGE PRESSURE" 12) ||
   fail "the installed tw-init failed"
-[ "$out" = "$expected" ] || fail "the installed tw-init printed '$out', expected $expected"
+# tw-init prints the value with the profile's units.
+[ "$out" = "$expected PSIA" ] || fail "the installed tw-init printed '$out', expected $expected"
 
 if [ -n "$python" ]; then
   out=$(cd "$scratch" && PYTHONPATH="$prefix/$python_dir" "$python" -c '

@@ -32,7 +32,8 @@ struct PortStream {
 
 TEST_F(ColumnExamplesTest, DebutanizerGetsItsFourStreamsDutiesAndFeeds) {
   ASSERT_NO_FATAL_FAILURE(run_twice("column.json"));
-  EXPECT_NE(first_summary_.find("T-101 (tower): 4 streams created (T-101-Overhead Exit, "
+  EXPECT_NE(first_summary_.find("T-101 (tower): 16 slots written on 2 objects (T-101, T-101 STAGE "
+                                "LIQUID FLOW); 4 streams created (T-101-Overhead Exit, "
                                 "T-101-Reflux, T-101-Bottoms Return, T-101-Bottoms Exit)"),
             std::string::npos)
       << first_summary_;
@@ -99,7 +100,8 @@ TEST_F(ColumnExamplesTest, DebutanizerGetsItsFourStreamsDutiesAndFeeds) {
 
 TEST_F(ColumnExamplesTest, SteamStripperTakesOverItsProductsAndGetsSteam) {
   ASSERT_NO_FATAL_FAILURE(run_twice("stripper.json"));
-  EXPECT_NE(first_summary_.find("T-201 (tower): 1 stream created (T-201-Steam Stream)"),
+  EXPECT_NE(first_summary_.find("T-201 (tower): 10 slots written on T-201; 1 stream created "
+                                "(T-201-Steam Stream)"),
             std::string::npos)
       << first_summary_;
 
@@ -144,18 +146,20 @@ TEST_F(ColumnExamplesTest, StageValueReadsTheExampleProfiles) {
   struct Case {
     const char* profile;
     const char* stage;
-    const char* printed;
+    const char* printed;  // with the profile's units from the block's units slots
+    int exit_code;
   };
   const Case cases[] = {
-      {"STAGE TEMPERATURE", "10", "198\n"},
-      {"STAGE PRESSURE", "SUBC", "180\n"},
-      {"STAGE LIQUID FLOW RATES", "20", "550\n"},
-      {"STAGE PRESSURE", "21", "0\n"},
+      {"STAGE TEMPERATURE", "10", "198 DEG F\n", 0},
+      {"STAGE PRESSURE", "SUBC", "180 PSIA\n", 0},
+      {"STAGE LIQUID FLOW RATES", "20", "550 LBMOL/H\n", 0},
+      {"STAGE LIQUID DENSITY", "1", "33.4 PCF\n", 0},
+      {"STAGE PRESSURE", "21", "0\n", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.profile) + " " + c.stage);
     ProgramResult result = run({"stage-value", report, "T-101", c.profile, c.stage});
-    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.exit_code, c.exit_code) << result.err;
     EXPECT_EQ(result.out, c.printed);
   }
 }

@@ -61,12 +61,14 @@ class ProgramTest : public ::testing::Test {
     return fs::path(TW_SOURCE_DIR) / "examples" / name;
   }
 
-  // Runs tw-init with `args` from the scratch folder.
-  ProgramResult run(const std::vector<std::string>& args) const {
+  // Runs tw-init with `args` from the scratch folder; standard input is
+  // empty, or the file `input` (relative to the scratch folder).
+  ProgramResult run(const std::vector<std::string>& args, const std::string& input = "") const {
     std::string command = "cd " + shell_quoted(dir_.string()) + " && " + shell_quoted(TW_INIT_CLI);
     for (const std::string& arg : args) command += " " + shell_quoted(arg);
     command += " >" + shell_quoted((dir_ / ".stdout").string()) + " 2>" +
-               shell_quoted((dir_ / ".stderr").string()) + " </dev/null";
+               shell_quoted((dir_ / ".stderr").string()) + " <" +
+               (input.empty() ? std::string("/dev/null") : shell_quoted(input));
     int status = std::system(command.c_str());
     ProgramResult result;
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
