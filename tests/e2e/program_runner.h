@@ -42,16 +42,17 @@ inline std::string shell_quoted(const std::string& arg) {
   return quoted + "'";
 }
 
-// A scratch folder per test and process, removed afterwards.
+// A scratch folder per test, removed afterwards. The process id keeps test
+// runs of several checkouts on one machine out of each other's folders.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id keeps apart the folders of test runs that go on at the
-    // same time on one machine (two builds, two checkouts).
+    // The process id keeps test runs of several checkouts on one machine
+    // (a plain build and a sanitizer build, or two developers') apart.
     dir_ = fs::temp_directory_path() /
            (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name() + "_" +
-            std::to_string(::getpid()));
+            std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

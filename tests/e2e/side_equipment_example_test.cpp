@@ -24,7 +24,7 @@ class SideEquipmentExampleTest : public ProgramTest {
   std::string summary_;
 };
 
-constexpr const char* kBlock = "T-301";
+constexpr const char* kBlock = "T-330";
 
 struct EquipmentStream {
   const char* unit;
@@ -65,7 +65,7 @@ void expect_registered(const OutputReport& out, const char* unit, const char* it
   EXPECT_EQ(out.text(unit, "SUB ITEM MODEL"), sub_item_model);
   EXPECT_EQ(out.text(unit, "BASE BLOCK"), kBlock);
   EXPECT_EQ(out.text(unit, "SIMULATOR INFORMATION OBJECT"), results_object);
-  EXPECT_EQ(out.text(unit, "__PARENT_UNITOP_GUID"), "3f6a90c2-frac-4301-t301");
+  EXPECT_EQ(out.text(unit, "__PARENT_UNITOP_GUID"), "3f6a90c2-frac-4330-t330");
   // The display name is hidden: a text with the facet.
   ASSERT_TRUE(out.has_slot(unit, "Display Name"));
   const rapidjson::Value& display = out.objects()[unit]["Display Name"];
@@ -75,13 +75,13 @@ void expect_registered(const OutputReport& out, const char* unit, const char* it
 }
 
 TEST_F(SideEquipmentExampleTest, SummaryListsTheUnitOperationsAndTheirStreams) {
-  EXPECT_NE(summary_.find("5 unit operations (PA 6 to 4 #T-301 PA-1, PA 14 to 12 #T-301 PA-2, "
-                          "T-301 IC-1 9, T-301 IH-1 20, T-301.DECANTER-3); no messages"),
+  EXPECT_NE(summary_.find("5 unit operations (PA 6 to 4 #T-330 PA-1, PA 14 to 12 #T-330 PA-2, "
+                          "T-330 IC-1 9, T-330 IH-1 20, T-330.DECANTER-3); no messages"),
             std::string::npos)
       << summary_;
-  EXPECT_NE(summary_.find("14 streams created (T-301-Overhead Exit, T-301-Reflux, "
-                          "T-301-Bottoms Return, T-301-Bottoms Exit, "
-                          "PA 6 to 4 #T-301 PA-1-Inlet stream"),
+  EXPECT_NE(summary_.find("14 streams created (T-330-Overhead Exit, T-330-Reflux, "
+                          "T-330-Bottoms Return, T-330-Bottoms Exit, "
+                          "PA 6 to 4 #T-330 PA-1-Inlet stream"),
             std::string::npos)
       << summary_;
 
@@ -89,17 +89,17 @@ TEST_F(SideEquipmentExampleTest, SummaryListsTheUnitOperationsAndTheirStreams) {
   const rapidjson::Value& created = out.run()[0]["created_objects"];
   std::vector<std::string> names;
   for (const rapidjson::Value& name : created.GetArray()) names.push_back(name.GetString());
-  EXPECT_EQ(names, (std::vector<std::string>{"PA 6 to 4 #T-301 PA-1", "PA 14 to 12 #T-301 PA-2",
-                                             "T-301 IC-1 9", "T-301 IH-1 20",
-                                             "T-301.DECANTER-3"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"PA 6 to 4 #T-330 PA-1", "PA 14 to 12 #T-330 PA-2",
+                                             "T-330 IC-1 9", "T-330 IH-1 20",
+                                             "T-330.DECANTER-3"}));
 }
 
 TEST_F(SideEquipmentExampleTest, PumparoundsGetTheirStreamsDutiesAndUtilities) {
   OutputReport out(dir_ / "once.json");
-  const char* top = "PA 6 to 4 #T-301 PA-1";
-  const char* kerosene = "PA 14 to 12 #T-301 PA-2";
-  expect_registered(out, top, "PUMPAROUND", "SIDE PUMPAROUND", "T-301 PA-1");
-  expect_registered(out, kerosene, "PUMPAROUND", "SIDE PUMPAROUND", "T-301 PA-2");
+  const char* top = "PA 6 to 4 #T-330 PA-1";
+  const char* kerosene = "PA 14 to 12 #T-330 PA-2";
+  expect_registered(out, top, "PUMPAROUND", "SIDE PUMPAROUND", "T-330 PA-1");
+  expect_registered(out, kerosene, "PUMPAROUND", "SIDE PUMPAROUND", "T-330 PA-2");
 
   // The draws at the conditions of stages 6 and 14, the returns at the
   // pumparounds' own temperatures (and the top one's own pressure); the
@@ -131,10 +131,10 @@ TEST_F(SideEquipmentExampleTest, PumparoundsGetTheirStreamsDutiesAndUtilities) {
 
 TEST_F(SideEquipmentExampleTest, InterstageCoolerAndHeaterGetUaStageDutyAndStreams) {
   OutputReport out(dir_ / "once.json");
-  const char* cooler = "T-301 IC-1 9";
-  const char* heater = "T-301 IH-1 20";
-  expect_registered(out, cooler, "HEATER", "SIDE HEATER", "T-301 IC-1");
-  expect_registered(out, heater, "HEATER", "SIDE HEATER", "T-301 IH-1");
+  const char* cooler = "T-330 IC-1 9";
+  const char* heater = "T-330 IH-1 20";
+  expect_registered(out, cooler, "HEATER", "SIDE HEATER", "T-330 IC-1");
+  expect_registered(out, heater, "HEATER", "SIDE HEATER", "T-330 IH-1");
 
   EXPECT_DOUBLE_EQ(out.number(cooler, "UA"), 82000.0);
   EXPECT_EQ(out.units(cooler, "UA"), "BTU/H/DEG F");
@@ -154,15 +154,15 @@ TEST_F(SideEquipmentExampleTest, InterstageCoolerAndHeaterGetUaStageDutyAndStrea
   for (const EquipmentStream& s : streams) expect_liquid_stream(out, s);
 
   EXPECT_EQ(out.list(kBlock, "SIDE EXCHANGER INLET STREAM"),
-            (std::vector<std::string>{"T-301 IC-1 9-INLET STREAM", "T-301 IH-1 20-INLET STREAM"}));
+            (std::vector<std::string>{"T-330 IC-1 9-INLET STREAM", "T-330 IH-1 20-INLET STREAM"}));
   EXPECT_EQ(out.list(kBlock, "SIDE EXCHANGER EXIT STREAM"),
-            (std::vector<std::string>{"T-301 IC-1 9-EXIT STREAM", "T-301 IH-1 20-EXIT STREAM"}));
+            (std::vector<std::string>{"T-330 IC-1 9-EXIT STREAM", "T-330 IH-1 20-EXIT STREAM"}));
 }
 
 TEST_F(SideEquipmentExampleTest, DecanterTakesTheWaterDrawAndReturnsTheHydrocarbon) {
   OutputReport out(dir_ / "once.json");
-  const char* decanter = "T-301.DECANTER-3";
-  expect_registered(out, decanter, "DECANTER", "SIDE DECANTER", "T-301 DECANTER-1");
+  const char* decanter = "T-330.DECANTER-3";
+  expect_registered(out, decanter, "DECANTER", "SIDE DECANTER", "T-330 DECANTER-1");
   EXPECT_DOUBLE_EQ(out.number(decanter, "duty (sim)"), -0.12);
   EXPECT_EQ(out.units(decanter, "duty (sim)"), "MMBTU/H");
   EXPECT_EQ(out.text(decanter, "Exit stream"), "SOUR WATER");
@@ -175,9 +175,9 @@ TEST_F(SideEquipmentExampleTest, DecanterTakesTheWaterDrawAndReturnsTheHydrocarb
   };
   for (const EquipmentStream& s : streams) expect_liquid_stream(out, s);
   EXPECT_EQ(out.list(kBlock, "DECANTER INLET STREAM"),
-            std::vector<std::string>{"T-301.DECANTER-3-INLET STREAM"});
+            std::vector<std::string>{"T-330.DECANTER-3-INLET STREAM"});
   EXPECT_EQ(out.list(kBlock, "DECANTER RETURN STREAM"),
-            std::vector<std::string>{"T-301.DECANTER-3-MIXED PHASE OUTLET"});
+            std::vector<std::string>{"T-330.DECANTER-3-MIXED PHASE OUTLET"});
   // The water draw stays the column's exit stream at stage 3.
   EXPECT_EQ(out.list(kBlock, "Exit Stream"),
             (std::vector<std::string>{"OFFGAS", "NAPHTHA", "SOUR WATER", "KEROSENE", "DIESEL"}));
@@ -188,23 +188,23 @@ TEST_F(SideEquipmentExampleTest, DecanterTakesTheWaterDrawAndReturnsTheHydrocarb
 TEST_F(SideEquipmentExampleTest, RerunRegistersTheEquipmentAgainAndListsNoStreamTwice) {
   ProgramResult second = run({"run", "once.json", "-o", "twice.json"});
   ASSERT_EQ(second.exit_code, 0) << second.err;
-  EXPECT_NE(second.out.find("5 unit operations (PA 6 to 4 #T-301 PA-11, PA 14 to 12 #T-301 PA-21, "
-                            "T-301 IC-1 91, T-301 IH-1 201, T-301.DECANTER-31)"),
+  EXPECT_NE(second.out.find("5 unit operations (PA 6 to 4 #T-330 PA-11, PA 14 to 12 #T-330 PA-21, "
+                            "T-330 IC-1 91, T-330 IH-1 201, T-330.DECANTER-31)"),
             std::string::npos)
       << second.out;
 
   OutputReport once(dir_ / "once.json");
   OutputReport twice(dir_ / "twice.json");
   // The first run's unit operations and their streams are left as they were.
-  for (const char* unit : {"PA 6 to 4 #T-301 PA-1", "T-301 IC-1 9", "T-301.DECANTER-3"}) {
+  for (const char* unit : {"PA 6 to 4 #T-330 PA-1", "T-330 IC-1 9", "T-330.DECANTER-3"}) {
     SCOPED_TRACE(unit);
     EXPECT_TRUE(once.objects()[unit] == twice.objects()[unit]);
   }
   // The block's own port streams are replaced under their names.
-  EXPECT_EQ(twice.text(kBlock, "Reflux"), "T-301-Reflux");
+  EXPECT_EQ(twice.text(kBlock, "Reflux"), "T-330-Reflux");
   EXPECT_EQ(twice.list(kBlock, "DECANTER INLET STREAM"),
-            (std::vector<std::string>{"T-301.DECANTER-3-INLET STREAM",
-                                      "T-301.DECANTER-31-INLET STREAM"}));
+            (std::vector<std::string>{"T-330.DECANTER-3-INLET STREAM",
+                                      "T-330.DECANTER-31-INLET STREAM"}));
 
   // No list slot of the block names a stream twice, and the paired stage list
   // still follows its stream list.
