@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-          rapidjson-dev libcli11-dev)
+          rapidjson-dev libcli11-dev clang libclang-rt-dev llvm)
 
 missing=()
 for p in "${packages[@]}"; do
