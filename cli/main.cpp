@@ -10,9 +10,11 @@
 #include "cli/block_selection.h"
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/signals.h"
 
 int main(int argc, char** argv) {
   using namespace tw::cli;
+  remove_temporary_file_on_signals();
 
   CLI::App app("tw-init: preprocess process-simulator reports for plant cost estimation",
                "tw-init");
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
       run_cmd->add_option("--block", blocks, "Preprocess block NAME with the --kind that follows");
   CLI::Option* kind_opt = run_cmd->add_option("--kind", kinds, "Block kind N for the --block before");
   run_cmd->add_flag("-v,--verbose", run.verbose, "Print every status line");
+  run_cmd->add_flag("--force", run.force, "Replace the output even when it is read-only");
   for (CLI::Option* o : {tower_opt, flash_opt, block_opt, kind_opt}) {
     o->type_name("NAME")->allow_extra_args(false)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   }

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/report_io.h"
 #include "entry/tw_init.h"
+#include "standin/atomic_file.h"
 #include "standin/report_file.h"
 #include "standin/session.h"
 
@@ -83,6 +84,9 @@ int run_command(const RunOptions& options) {
   if (!to_stdout && same_file(options.report, output)) {
     throw CliError(kExitBadInput, "the output " + output + " would overwrite the report " +
                                       options.report);
+  }
+  if (!to_stdout && !options.force && standin::is_read_only_file(output)) {
+    throw CliError(kExitOutputFailed, "the output " + output + " is read-only (--force replaces it)");
   }
 
   std::unique_ptr<standin::Session> session = load_report(options.report);
