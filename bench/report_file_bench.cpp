@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/report_generator.h"
-#include "entry/tw_init.h"
+#include "tw_init/tw_init.h"
 #include "standin/report_file.h"
 
 namespace {

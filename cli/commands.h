@@ -17,6 +17,7 @@ struct RunOptions {
   std::string output;  // empty: beside the report; "-": standard output
   std::vector<BlockRequest> blocks;  // empty: the report's own blocks
   bool verbose = false;
+  bool status_trail = false;  // run entries keep every status line in order
   bool force = false;  // replace a read-only output
 };
 

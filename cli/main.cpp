@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
       run_cmd->add_option("--block", blocks, "Preprocess block NAME with the --kind that follows");
   CLI::Option* kind_opt = run_cmd->add_option("--kind", kinds, "Block kind N for the --block before");
   run_cmd->add_flag("-v,--verbose", run.verbose, "Print every status line");
+  run_cmd->add_flag("--status-trail", run.status_trail,
+                    "Keep every status line in order in the run entries (for diagnosis)");
   run_cmd->add_flag("--force", run.force, "Replace the output even when it is read-only");
   for (CLI::Option* o : {tower_opt, flash_opt, block_opt, kind_opt}) {
     o->type_name("NAME")->allow_extra_args(false)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);

@@ -10,7 +10,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/report_io.h"
-#include "entry/tw_init.h"
+#include "tw_init/tw_init.h"
 #include "standin/atomic_file.h"
 #include "standin/report_file.h"
 #include "standin/session.h"
@@ -91,6 +91,7 @@ int run_command(const RunOptions& options) {
 
   std::unique_ptr<standin::Session> session = load_report(options.report);
   standin::CurrentSession use(*session);
+  session->keep_status_trail(options.status_trail);
 
   std::vector<BlockRequest> blocks = options.blocks;
   if (blocks.empty()) {

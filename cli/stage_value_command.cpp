@@ -6,7 +6,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/report_io.h"
-#include "entry/tw_init.h"
+#include "tw_init/tw_init.h"
 #include "standin/session.h"
 
 namespace tw::cli {

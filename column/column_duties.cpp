@@ -1,6 +1,7 @@
 #include "column/column_duties.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/slot_units.h"
@@ -20,6 +21,35 @@ bool read_duty_in_btu_per_hour(const CvkValueObject& block, std::string_view slo
   if (!block.GetValue(slot, duty, units)) return false;
   duty = convert_slot_units(duty, units, "BTU/H");
   return true;
+}
+
+// The "TRAY DUTY" profile's entry at `stage`, in the stage duty units of the
+// block's units object ("BTU/H" when it names none); `duty` stays empty when
+// the stage has no entry. 0 when the units object, the block, its "TRAY
+// DUTY" slot or the profile is missing.
+int read_tray_duty(std::string_view block, std::string_view stage, std::optional<double>& duty,
+                   std::string& duty_units) {
+  std::string units_object_name;
+  find_units_object(block, units_object_name);
+  CvkGenericObject units_object = open_by_name(units_object_name);
+  if (!units_object.IsValid()) return 0;
+  duty_units = "BTU/H";
+  std::string text;
+  if (units_object.GetValueWithInheritance("STAGE DUTY UNITS", text)) duty_units = text;
+
+  CvkGenericObject block_object = open_by_name(block);
+  if (!block_object.IsValid()) return 0;
+  std::string profile_name;
+  if (!block_object.GetValueWithInheritance("TRAY DUTY", profile_name)) return 0;
+  CvkGenericObject profile = open_by_name(profile_name);
+  if (!profile.IsValid()) return 0;
+
+  // The tray-duty profile is in the stage duty units already.
+  std::string duty_text;
+  if (!stage.empty() && profile.GetValue(stage, duty_text) && !duty_text.empty()) {
+    duty = stage_number(duty_text);
+  }
+  return 1;
 }
 
 }  // namespace
@@ -42,27 +72,19 @@ void write_column_duty(std::string_view block, std::string_view duty_slot, std::
 }
 
 int duty_from_tray_duty(std::string_view block, std::string_view duty_slot, std::string_view stage) {
-  std::string units_object_name;
-  find_units_object(block, units_object_name);
-  CvkGenericObject units_object = open_by_name(units_object_name);
-  if (!units_object.IsValid()) return 0;
-  std::string duty_units = "BTU/H";
-  std::string text;
-  if (units_object.GetValueWithInheritance("STAGE DUTY UNITS", text)) duty_units = text;
-
-  CvkGenericObject block_object = open_by_name(block);
-  if (!block_object.IsValid()) return 0;
-  std::string profile_name;
-  if (!block_object.GetValueWithInheritance("TRAY DUTY", profile_name)) return 0;
-  CvkGenericObject profile = open_by_name(profile_name);
-  if (!profile.IsValid()) return 0;
-
-  // The tray-duty profile is in the stage duty units already.
-  std::string duty_text;
-  if (!stage.empty() && profile.GetValue(stage, duty_text) && !duty_text.empty()) {
-    block_object.SetValue(duty_slot, stage_number(duty_text), duty_units);
-  }
+  std::optional<double> duty;
+  std::string duty_units;
+  if (read_tray_duty(block, stage, duty, duty_units) == 0) return 0;
+  if (duty) open_by_name(block).SetValue(duty_slot, *duty, duty_units);
   return 1;
+}
+
+bool tray_duty_at_stage(std::string_view block, std::string_view stage, double& duty,
+                        std::string& units) {
+  std::optional<double> value;
+  if (read_tray_duty(block, stage, value, units) == 0 || !value) return false;
+  duty = *value;
+  return true;
 }
 
 int condenser_duty_type1(std::string_view block, std::string_view duty_slot, std::string_view) {

@@ -27,9 +27,10 @@ void read_duties(const CvkValueObject& block, double& condenser_duty, double& re
 
 // The steps shared by both drivers. A plain column also gets its utilities;
 // a stripper without reboiler gets its stripping steam instead of a reboiler
-// return. The stripper's block is opened in the simulator case's file with
-// path, the plain column's in the simulator file of the call.
-void preprocess(std::string_view block, ColumnKind kind) {
+// return, and keeps the exits a simulator fix-up has set. The stripper's
+// block is opened in the simulator case's file with path, the plain column's
+// in the simulator file of the call.
+void preprocess(std::string_view block, ColumnKind kind, FixedExits fixed) {
   const bool stripper = kind == ColumnKind::kStripper;
   ColumnStages stages;
   double condenser_duty = 0.0;
@@ -58,7 +59,7 @@ void preprocess(std::string_view block, ColumnKind kind) {
   read_duties(column, condenser_duty, reboiler_duty);
 
   status_write(stripper ? 35 : 30, 3, "Determining overhead exit stream properties.");
-  make_overhead_exit(column, stages.overhead, condenser_duty);
+  if (!fixed.overhead) make_overhead_exit(column, stages.overhead, condenser_duty);
 
   if (condenser_duty != 0.0) {
     status_write(40, 3, "Obtaining reflux stream information");
@@ -76,7 +77,7 @@ void preprocess(std::string_view block, ColumnKind kind) {
   }
 
   status_write(60, 3, "Obtaining bottoms exit stream information.");
-  make_bottoms_exit(column, stages.reboiler_inlet, reboiler_duty);
+  if (!fixed.bottoms) make_bottoms_exit(column, stages.reboiler_inlet, reboiler_duty);
 
   status_write(70, 3, "Adding column inlet streams.");
   add_column_feeds(block);
@@ -84,10 +85,10 @@ void preprocess(std::string_view block, ColumnKind kind) {
 
 }  // namespace
 
-void preprocess_column(std::string_view block) { preprocess(block, ColumnKind::kPlain); }
+void preprocess_column(std::string_view block) { preprocess(block, ColumnKind::kPlain, {}); }
 
-void preprocess_stripper_column(std::string_view block) {
-  preprocess(block, ColumnKind::kStripper);
+void preprocess_stripper_column(std::string_view block, FixedExits fixed) {
+  preprocess(block, ColumnKind::kStripper, fixed);
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 // host is not C++ code that could catch it. A call that fails on the way
 // ends quietly, with the status window and the units service closed and the
 // caller's cursor restored by the scopes below.
-#include "entry/tw_init.h"
+#include "tw_init/tw_init.h"
 
 #include <string>
 #include <string_view>
@@ -13,6 +13,8 @@
 #include "entry/tower_kind.h"
 #include "flash/flash_model.h"
 #include "host/cursor.h"
+#include "host/object_store.h"
+#include "host/services.h"
 
 namespace tw {
 
@@ -117,11 +119,15 @@ void main_init(CvkBase* project, CvkSimCase* simulator_info, CvkSimCaseObject* f
 
 }  // namespace tw
 
+// The two exports keep default visibility; everything else in the library is
+// hidden, and the version script (exports.map) lists exactly these two.
+#define TW_INIT_EXPORT __attribute__((visibility("default")))
+
 extern "C" {
 
-void tw_init_main_init(CvkBase* project, CvkSimCase* simulator_info,
-                       CvkSimCaseObject* flowsheet_area, const char* block_name,
-                       std::int32_t block_kind, HostList* created_objects) {
+TW_INIT_EXPORT void tw_init_main_init(CvkBase* project, CvkSimCase* simulator_info,
+                                      CvkSimCaseObject* flowsheet_area, const char* block_name,
+                                      std::int32_t block_kind, HostList* created_objects) {
   try {
     tw::main_init(project, simulator_info, flowsheet_area,
                   block_name == nullptr ? std::string_view() : std::string_view(block_name),
@@ -131,8 +137,8 @@ void tw_init_main_init(CvkBase* project, CvkSimCase* simulator_info,
   }
 }
 
-double tw_init_get_stage_value_new(CvkValueObject* object, const char* profile_slot,
-                                   const char* stage) {
+TW_INIT_EXPORT double tw_init_get_stage_value_new(CvkValueObject* object,
+                                                  const char* profile_slot, const char* stage) {
   if (object == nullptr || profile_slot == nullptr || stage == nullptr) return 0.0;
   try {
     if (!object->IsValid()) return 0.0;

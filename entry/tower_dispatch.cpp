@@ -13,8 +13,9 @@ namespace tw {
 
 namespace {
 
-void preprocess_stripper(std::string_view block, HostList* created_objects) {
-  preprocess_stripper_column(block);
+void preprocess_stripper(std::string_view block, HostList* created_objects,
+                         FixedExits fixed = {}) {
+  preprocess_stripper_column(block, fixed);
   check_stripper_side_equipment(block, created_objects);
   if (case_sim_type() == 3) preprocess_water_draws(block);
   // Listed once more after the side-equipment steps; the stripper driver
@@ -27,7 +28,7 @@ void preprocess_stripper(std::string_view block, HostList* created_objects) {
 void preprocess_tower(int tower_kind, std::string_view block, HostList* created_objects) {
   const int type = simulator_type();
   if (type == 7) {
-    fix_column_type7(block);
+    fix_column_type7(block, created_objects);
     return;
   }
   if (type == 5) {
@@ -47,16 +48,20 @@ void preprocess_tower(int tower_kind, std::string_view block, HostList* created_
       check_side_equipment(block, created_objects);
       if (case_sim_type() == 3) preprocess_water_draws(block);
       break;
-    case kSideStripper:
+    case kSideStripper: {
+      // The stripper steps keep the exits that the fix-up has tied to the
+      // main column.
+      FixedExits fixed;
       if (type == 4) {
-        fix_stripper_type4(block);
+        fixed = fix_stripper_type4(block);
       } else if (type == 6) {
-        fix_stripper_type6(block);
+        fixed = fix_stripper_type6(block);
       } else {
         break;
       }
-      preprocess_stripper(block, created_objects);
+      preprocess_stripper(block, created_objects, fixed);
       break;
+    }
     case kStripperColumn:
       preprocess_stripper(block, created_objects);
       break;

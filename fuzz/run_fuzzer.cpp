@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "entry/tw_init.h"
+#include "tw_init/tw_init.h"
 #include "fuzz/fuzz_oracles.h"
 #include "standin/session.h"
 

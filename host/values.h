@@ -152,3 +152,14 @@ class CvkSlot {
   std::vector<std::string> list_;
   inline static const std::string empty_{};
 };
+
+// A slot value built from a text by the store's own rule, as the host builds a
+// `CvkSlot` from a text of slot kind 0: a text holding "\n" is the list of its
+// lines (the inverse of reading a list as text), a whole text that is a number
+// (blanks aside, as `convert_todouble` takes it) is that number without units,
+// the empty text is an empty slot, and anything else is that text.
+//
+//   slot_from_text("S1\nS2");   // list {"S1", "S2"}
+//   slot_from_text(" 12 ");     // number 12
+//   slot_from_text("12A");      // text "12A"
+CvkSlot slot_from_text(std::string_view text);

@@ -26,7 +26,7 @@ esac
 
 jobs=${TW_JOBS:-$(nproc 2>/dev/null || echo 2)}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTW_BUILD_FUZZ=ON -DTW_BUILD_TESTS=OFF >/dev/null
+  -DTW_BUILD_FUZZ=ON -DTW_BUILD_TESTS=OFF -DTW_BUILD_PYTHON=OFF -DTW_INSTALL=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs" --target "${target}_fuzzer"
 
 corpus=build-fuzz/corpus/$target

@@ -4,7 +4,13 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-          rapidjson-dev libcli11-dev clang libclang-rt-dev llvm)
+          rapidjson-dev libcli11-dev
+          # the fuzz targets and the clang sanitizer build
+          clang libclang-rt-dev llvm
+          # the installed-package test: a C compiler, pkg-config, readelf
+          gcc pkg-config binutils
+          # the Python module and the Python tests (schema, module)
+          python3 python3-dev pybind11-dev python3-pytest python3-jsonschema)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -134,14 +134,18 @@ void write_run(JsonWriter& w, const RunEntry& run) {
   w.EndArray();
   write_key(w, "status");
   w.StartArray();
-  for (const StatusRecord& status : run.status) {
+  for (const StatusCount& status : run.status) {
     w.StartObject();
     write_key(w, "percent");
-    w.Int(status.percent);
+    w.Int(status.line->percent);
     write_key(w, "code");
-    w.Int(status.code);
+    w.Int(status.line->code);
     write_key(w, "text");
-    write_text(w, status.text);
+    write_text(w, status.line->text);
+    if (status.count > 1) {
+      write_key(w, "count");
+      w.Uint64(status.count);
+    }
     w.EndObject();
   }
   w.EndArray();

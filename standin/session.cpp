@@ -145,9 +145,47 @@ std::vector<std::shared_ptr<CvkObjectData>> Session::own_host_objects() const {
 
 HostList* Session::created_objects() { return created_list_.get(); }
 
+std::size_t Session::LineKeyHash::operator()(const LineKey& key) const noexcept {
+  std::size_t hash = std::hash<std::string_view>()(key.text);
+  hash ^= (static_cast<std::size_t>(static_cast<unsigned>(key.percent)) << 16) ^
+          static_cast<std::size_t>(static_cast<unsigned>(key.code));
+  return hash;
+}
+
+std::uint32_t Session::intern_status(int percent, int code, std::string_view text) {
+  auto found = status_index_.find(LineKey{percent, code, text});
+  if (found != status_index_.end()) return found->second;
+  auto number = static_cast<std::uint32_t>(status_lines_.size());
+  const StatusRecord& line = status_lines_.emplace_back(StatusRecord{percent, code, std::string(text)});
+  status_index_.emplace(LineKey{percent, code, line.text}, number);
+  run_position_.push_back(0);
+  return number;
+}
+
 void Session::record_status(int percent, int code, std::string_view text) {
-  status_.push_back(StatusRecord{percent, code, std::string(text)});
-  if (on_status) on_status(status_.back());
+  std::uint32_t number = intern_status(percent, code, text);
+  status_.push_back(number);
+  std::uint32_t& position = run_position_[number];
+  if (position == 0) {
+    run_status_.push_back(StatusCount{&status_lines_[number], 1});
+    position = static_cast<std::uint32_t>(run_status_.size());
+  } else {
+    ++run_status_[position - 1].count;
+  }
+  if (on_status) on_status(status_lines_[number]);
+}
+
+std::vector<StatusRecord> Session::status() const {
+  std::vector<StatusRecord> lines;
+  lines.reserve(status_.size());
+  for (std::uint32_t number : status_) lines.push_back(status_lines_[number]);
+  return lines;
+}
+
+void Session::clear_status() {
+  for (std::uint32_t number : status_) run_position_[number] = 0;
+  status_.clear();
+  run_status_.clear();
 }
 
 void Session::record_message(MessageRecord message) {
@@ -170,20 +208,21 @@ std::vector<std::string> Session::created() const {
 }
 
 void Session::clear_records() {
-  status_.clear();
+  clear_status();
   messages_.clear();
   warnings_.clear();
   property_calls_.clear();
   HCURSOR current = cursor_.current;
   cursor_ = CursorState{};
   cursor_.current = current;
-  if (run_start_) run_start_->status = run_start_->messages = run_start_->warnings = 0;
+  if (run_start_) run_start_->messages = run_start_->warnings = 0;
 }
 
 void Session::begin_run(std::string_view block, int kind) {
   created_list_.reset(list2_create());
-  run_start_ = RunStart{std::string(block), kind, status_.size(), messages_.size(),
-                        warnings_.size(), created_.size()};
+  clear_status();
+  run_start_ = RunStart{std::string(block), kind, messages_.size(), warnings_.size(),
+                        created_.size()};
 }
 
 void Session::end_run() {
@@ -196,8 +235,12 @@ void Session::end_run() {
   for (std::size_t i = run_start_->created; i < created_.size(); ++i) {
     if (find(created_[i]) && seen.insert(created_[i]).second) entry.new_objects.push_back(created_[i]);
   }
-  entry.status.assign(status_.begin() + static_cast<std::ptrdiff_t>(run_start_->status),
-                      status_.end());
+  if (keep_status_trail_) {
+    entry.status.reserve(status_.size());
+    for (std::uint32_t number : status_) entry.status.push_back(StatusCount{&status_lines_[number], 1});
+  } else {
+    entry.status = run_status_;
+  }
   entry.messages.assign(messages_.begin() + static_cast<std::ptrdiff_t>(run_start_->messages),
                         messages_.end());
   entry.warnings.assign(warnings_.begin() + static_cast<std::ptrdiff_t>(run_start_->warnings),

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,12 @@ struct StatusRecord {
   int percent = 0;
   int code = 0;
   std::string text;
+};
+
+// A status line of a run's record and how many times it was written.
+struct StatusCount {
+  const StatusRecord* line = nullptr;  // owned by the session
+  std::size_t count = 1;
 };
 
 struct MessageRecord {
@@ -94,7 +101,10 @@ struct RunEntry {
   std::vector<std::string> created_objects;  // items of the created-objects list
   std::vector<std::string> new_objects;      // every object created in the store
   std::vector<MessageRecord> messages;
-  std::vector<StatusRecord> status;
+  // Each distinct status line (percent, code and text) once, in the order it
+  // first appeared, with the number of times it was written; with the status
+  // trail kept, every line in order, each with count 1.
+  std::vector<StatusCount> status;
   std::vector<std::string> warnings;
 };
 
@@ -152,7 +162,9 @@ class Session : public CvkUserInstance {
   void record_status(int percent, int code, std::string_view text);
   void record_message(MessageRecord message);
   void record_warning(std::string text);
-  const std::vector<StatusRecord>& status() const { return status_; }
+  // Every status line of the current (or last) run in order, with those
+  // written outside a run since; a run starts a new record.
+  std::vector<StatusRecord> status() const;
   const std::vector<MessageRecord>& messages() const { return messages_; }
   const std::vector<std::string>& warnings() const { return warnings_; }
   void record_property_call(std::string stream, std::string fluid) {
@@ -165,6 +177,9 @@ class Session : public CvkUserInstance {
   const CursorState& cursor() const { return cursor_; }
   // Clears status lines, messages, warnings, property calls and the cursor calls.
   void clear_records();
+  // True: a run entry keeps every status line in order (for diagnosis)
+  // instead of each distinct line once with its count.
+  void keep_status_trail(bool keep) { keep_status_trail_ = keep; }
 
   // ---- Runs ----
   // Runs the entry point on one block with this session's host objects and a
@@ -200,7 +215,27 @@ class Session : public CvkUserInstance {
   std::unique_ptr<CvkSimCaseObject> flowsheet_area_;
   HostListPtr created_list_;
 
-  std::vector<StatusRecord> status_;
+  // Status lines are interned: each distinct line (percent, code, text) is
+  // stored once per session, and the records hold its number. A stage search
+  // writes the same two lines for every stage.
+  struct LineKey {
+    int percent;
+    int code;
+    std::string_view text;
+    bool operator==(const LineKey&) const = default;
+  };
+  struct LineKeyHash {
+    std::size_t operator()(const LineKey& key) const noexcept;
+  };
+  std::uint32_t intern_status(int percent, int code, std::string_view text);
+  void clear_status();
+
+  std::deque<StatusRecord> status_lines_;  // stable addresses: keys and run entries point here
+  std::unordered_map<LineKey, std::uint32_t, LineKeyHash> status_index_;
+  std::vector<std::uint32_t> status_;           // the current record, as line numbers
+  std::vector<StatusCount> run_status_;         // the current run's counted lines
+  std::vector<std::uint32_t> run_position_;     // line number -> position in run_status_ + 1
+  bool keep_status_trail_ = false;
   std::vector<MessageRecord> messages_;
   std::vector<std::string> warnings_;
   std::vector<PropertyCall> property_calls_;
@@ -210,7 +245,7 @@ class Session : public CvkUserInstance {
   struct RunStart {
     std::string block;
     int kind = 0;
-    std::size_t status = 0, messages = 0, warnings = 0, created = 0;
+    std::size_t messages = 0, warnings = 0, created = 0;
   };
   std::optional<RunStart> run_start_;
   std::vector<RunEntry> runs_;

@@ -75,6 +75,18 @@ void create_port_stream(std::string_view owner, std::string_view port_label) {
   }
 }
 
+std::string port_stream_of(const CvkValueObject& owner, std::string_view port_label) {
+  std::string name;
+  if (!owner.GetValueWithInheritance(port_label, name) || name.empty()) return {};
+  CvkSimCaseObject stream = open_stream(name, 0);
+  std::string description;
+  if (!stream.IsValid() || !stream.GetValue("DESCRIPTION", description)) return {};
+  if (!equals_ignoring_case(description, owner.ObjectName() + "-" + std::string(port_label))) {
+    return {};
+  }
+  return name;
+}
+
 void add_to_list_slot(std::string_view object, std::string_view slot, std::string_view value) {
   CvkGenericObject target = open_by_name(object);
   if (!target.IsValid()) return;

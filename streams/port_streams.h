@@ -33,6 +33,10 @@ inline constexpr int kMaxStreamNameLength = 40;
 std::string cut_stream_name(std::string_view name);
 
 void create_port_stream(std::string_view owner, std::string_view port_label);
+// The stream made for the owner's port: the name the port slot holds when
+// that stream's "DESCRIPTION" is this port's, else empty. A creation that
+// failed leaves in the slot what it held before, which is not passed on.
+std::string port_stream_of(const CvkValueObject& owner, std::string_view port_label);
 // Adds `value` as one further entry of the object's list slot `slot`.
 void add_to_list_slot(std::string_view object, std::string_view slot, std::string_view value);
 

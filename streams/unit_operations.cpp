@@ -21,6 +21,14 @@ bool has_slot_named(const CvkValueObject& object, std::string_view slot) {
 
 }  // namespace
 
+std::string cut_display_name(std::string_view name) {
+  if (name.size() <= kMaxDisplayNameLength) return std::string(name);
+  std::size_t end = kMaxDisplayNameLength;
+  // Back off over continuation bytes (10xxxxxx) to the start of a character.
+  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0U) == 0x80U) --end;
+  return std::string(name.substr(0, end));
+}
+
 void create_unit_operation(std::string& name) {
   const std::string base = name;
   for (int counter = 0; open_by_name(name).Exists();) {

@@ -32,6 +32,7 @@
 //   if (!unit) continue;                    // not created, or not listed
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@
 #include "host/services.h"
 
 namespace tw {
+
+// The longest display name the host shows for a unit operation.
+inline constexpr std::size_t kMaxDisplayNameLength = 255;
+// The display name cut to at most kMaxDisplayNameLength bytes, never inside
+// a UTF-8 character.
+std::string cut_display_name(std::string_view name);
 
 void create_unit_operation(std::string& name);
 // Records the created unit operation `child` under the block's substitution

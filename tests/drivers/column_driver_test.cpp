@@ -230,5 +230,40 @@ TEST(ColumnDriver, StripperReturnLabelThatIsNoNumberGivesNoSteam) {
   EXPECT_EQ(r.list("T-1", "INLET STREAM"), std::vector<std::string>{"FEED"});
 }
 
+// The exits a simulator fix-up set before the driver are kept, whether the
+// driver would make them anew (duties) or take over the products (none).
+TEST(ColumnDriver, StripperKeepsTheExitsItsFixUpSet) {
+  struct Case {
+    const char* name;
+    double condenser;
+    double reboiler;
+    FixedExits fixed;
+    bool overhead_kept;
+    bool bottoms_kept;
+  };
+  const Case cases[] = {
+      {"duties, both fixed", -1.0e6, 1.2e6, {true, true}, true, true},
+      {"no duties, both fixed", 0.0, 0.0, {true, true}, true, true},
+      {"overhead fixed only", 0.0, 0.0, {true, false}, true, false},
+      {"nothing fixed", -1.0e6, 1.2e6, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{1});
+    stripper(r, c.reboiler);
+    r.object("T-1")
+        .set("CONDENSER DUTY W/O SUBCOOL", c.condenser, "BTU/H")
+        .set("Overhead Exit", "RETURN-VAPOUR")
+        .set("Bottoms Exit", "STRIPPER-BOTTOMS");
+    r.object("TOP").set("VAPOR FRACTION", 1.0);
+    r.enter();
+    preprocess_stripper_column("T-1", c.fixed);
+
+    EXPECT_EQ(r.text("T-1", "Overhead Exit") == "RETURN-VAPOUR", c.overhead_kept);
+    EXPECT_EQ(r.text("T-1", "Bottoms Exit") == "STRIPPER-BOTTOMS", c.bottoms_kept);
+    EXPECT_EQ(r.text("T-1", "Feed 1"), "FEED");
+  }
+}
+
 }  // namespace
 }  // namespace tw

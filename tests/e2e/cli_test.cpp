@@ -123,6 +123,23 @@ TEST_F(CliTest, RunEntryRecordsTheStatusLinesOfTheCall) {
   EXPECT_STREQ(status[0]["text"].GetString(), "Opening simulator report.");
   EXPECT_STREQ(status[status.Size() - 1]["text"].GetString(), "Completed preprocessing.");
   EXPECT_EQ(status[status.Size() - 1]["percent"].GetInt(), 95);
+
+  // Each distinct line once with its count; --status-trail keeps every line.
+  rapidjson::SizeType written = 0;
+  bool counted = false;
+  for (const rapidjson::Value& line : status.GetArray()) {
+    written += line.HasMember("count") ? line["count"].GetUint() : 1;
+    counted = counted || line.HasMember("count");
+  }
+  EXPECT_TRUE(counted);
+  ProgramResult trail = run({"run", "r.json", "-o", "-", "--status-trail"});
+  ASSERT_EQ(trail.exit_code, 0) << trail.err;
+  rapidjson::Document every;
+  every.Parse(trail.out.c_str());
+  ASSERT_FALSE(every.HasParseError());
+  const rapidjson::Value& lines = every["run"][0]["status"];
+  EXPECT_EQ(lines.Size(), written);
+  for (const rapidjson::Value& line : lines.GetArray()) EXPECT_FALSE(line.HasMember("count"));
 }
 
 TEST_F(CliTest, VerbosePrintsEveryStatusLine) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/call_context.h"
-#include "entry/tw_init.h"
+#include "tw_init/tw_init.h"
 #include "tests/support/report_builder.h"
 
 namespace tw::test {

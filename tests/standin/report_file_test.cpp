@@ -151,6 +151,59 @@ TEST(ReportFile, RunEntriesAndCreatedObjectsAreWritten) {
   EXPECT_NE(out.find("FURLONG"), std::string::npos);
 }
 
+TEST(ReportFile, StatusLinesAreCountedUnlessTheTrailIsKept) {
+  // A stage search writes the same two lines for every stage; the same text
+  // at another percent is another line.
+  auto stage_search = [](CvkBase*, CvkSimCase*, CvkSimCaseObject*, const char*, std::int32_t,
+                         HostList*) {
+    for (int stage = 0; stage < 3; ++stage) {
+      status_write(15, 3, "Obtained column stage number.");
+      status_write(15, 3, "Checking stage.");
+    }
+    status_write(16, 3, "Checking stage.");
+  };
+  // The status member of the run entry that starts at or after `from`.
+  auto status_of = [](const std::string& out, std::size_t from = 0) {
+    std::size_t start = out.find("\"status\"", from);
+    return out.substr(start, out.find("\"warnings\"", start) - start);
+  };
+  auto line = [](int percent, const char* text, int count) {
+    std::string json = "{\"percent\":" + std::to_string(percent) + ",\"code\":3,\"text\":\"" + text + "\"";
+    if (count > 1) json += ",\"count\":" + std::to_string(count);
+    return json + "}";
+  };
+  auto compact = [](std::string text) {
+    std::string out;
+    bool in_text = false;
+    for (char c : text) {
+      if (c == '"') in_text = !in_text;
+      if (in_text || (c != ' ' && c != '\n')) out += c;
+    }
+    return out;
+  };
+
+  auto counted = load_report_text(kReport);
+  counted->run("T-101", 0, stage_search);
+  counted->run("T-101", 0, stage_search);  // each run counts its own lines
+  const std::string counted_out = write_report_text(*counted);
+  const std::string expected = "\"status\":[" + line(15, "Obtained column stage number.", 3) + "," +
+                               line(15, "Checking stage.", 3) + "," + line(16, "Checking stage.", 1) +
+                               "],";
+  EXPECT_EQ(compact(status_of(counted_out)), expected);
+  EXPECT_EQ(compact(status_of(counted_out, counted_out.find("\"warnings\""))), expected);
+  EXPECT_EQ(counted->status().size(), 7u) << "the session still has every line of the last run";
+
+  auto trail = load_report_text(kReport);
+  trail->keep_status_trail(true);
+  trail->run("T-101", 0, stage_search);
+  std::string every_line = "\"status\":[";
+  for (int stage = 0; stage < 3; ++stage) {
+    every_line += line(15, "Obtained column stage number.", 1) + "," + line(15, "Checking stage.", 1) + ",";
+  }
+  every_line += line(16, "Checking stage.", 1) + "],";
+  EXPECT_EQ(compact(status_of(write_report_text(*trail))), every_line);
+}
+
 TEST(ReportFile, MalformedReportsNameThePlace) {
   struct Case {
     const char* name;

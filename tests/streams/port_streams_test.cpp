@@ -126,6 +126,22 @@ TEST(CreatePortStream, MissingOwnerCreatesNothing) {
   EXPECT_TRUE(r.created().empty());
 }
 
+// Only the stream made for the port counts: a slot still naming a stream of
+// the report (a creation that failed) or nothing gives no name.
+TEST(PortStreamOf, NamesOnlyTheStreamMadeForThePort) {
+  Report r;
+  r.object("T-101").set("Bottoms Exit", "BTMS").set("Reflux", "NO-SUCH-STREAM");
+  r.object("BTMS").set("DESCRIPTION", "Bottoms product");
+  r.enter();
+  CvkGenericObject owner = open_by_name("T-101");
+
+  EXPECT_EQ(port_stream_of(owner, "Bottoms Exit"), "");
+  EXPECT_EQ(port_stream_of(owner, "Reflux"), "");
+  EXPECT_EQ(port_stream_of(owner, "Overhead Exit"), "");
+  create_port_stream("T-101", "Bottoms Exit");
+  EXPECT_EQ(port_stream_of(owner, "BOTTOMS EXIT"), service_name("T-101", "Bottoms Exit"));
+}
+
 TEST(CutStreamName, KeepsAtMostFortyCharacters) {
   EXPECT_EQ(cut_stream_name(std::string(50, 'S')), std::string(40, 'S'));
   EXPECT_EQ(cut_stream_name("S1"), "S1");

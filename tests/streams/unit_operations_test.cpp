@@ -135,6 +135,14 @@ TEST(StandardRegistration, NameIsTheSubObjectGuidElseTheDisplayName) {
   EXPECT_EQ(standard_unit_operation_name(open_by_name("EX-2"), "EX-2 12"), "EX-2 12");
 }
 
+TEST(StandardRegistration, DisplayNameIsCutTo255BytesOnACharacterBoundary) {
+  EXPECT_EQ(cut_display_name("T-101.DECANTER-12"), "T-101.DECANTER-12");
+  EXPECT_EQ(cut_display_name(std::string(300, 'A')), std::string(255, 'A'));
+  // A two-byte character across the limit is dropped whole.
+  const std::string accented = std::string(254, 'A') + "\xC3\xA9" + "B";
+  EXPECT_EQ(cut_display_name(accented), std::string(254, 'A'));
+}
+
 TEST(StandardRegistration, WritesClassificationAndHidesHousekeepingSlots) {
   Report r;
   r.object("HX-1")

@@ -1,6 +1,6 @@
 // Report::run, apart from the rest of the builder so that tests which never
 // call the entry point link without it.
-#include "entry/tw_init.h"
+#include "tw_init/tw_init.h"
 #include "tests/support/report_builder.h"
 #include "standin/session.h"
 

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Installs the built project into a temporary prefix and uses it as an
+# embedding developer would: a C program built with find_package(tw_init),
+# the same program built with pkg-config, and the installed tw-init, each run
+# on the example column without any path into the build tree.
+#
+#   consumer_test.sh BUILD_DIR SOURCE_DIR LIBDIR [C_FLAGS]
+set -euo pipefail
+
+build_dir=$1
+source_dir=$2
+libdir=$3
+c_flags=${4:-}
+report=$source_dir/examples/column.json
+# The example column's pressure at stage 12.
+expected=190
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+
+fail() {
+  echo "consumer test: $*" >&2
+  exit 1
+}
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+for file in "$libdir/libtw_init.so" "$libdir/libtw_init.so.1" "$libdir/libtw_standin.so" \
+            "$libdir/libtw_standin.so.1" bin/tw-init include/tw_init/tw_init.h \
+            include/tw_init/standin.h "$libdir/cmake/tw_init/tw_initConfig.cmake" \
+            "$libdir/cmake/tw_init/tw_initConfigVersion.cmake" "$libdir/pkgconfig/tw_init.pc"; do
+  [ -e "$prefix/$file" ] || fail "not installed: $file"
+done
+for binary in "$prefix/$libdir/libtw_init.so.1" "$prefix/$libdir/libtw_standin.so.1" \
+              "$prefix/bin/tw-init"; do
+  if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -qF -e "$build_dir" -e "$source_dir"; then
+    fail "$binary has a run path into the build: $(readelf -d "$binary" | grep -E 'R(UN)?PATH')"
+  fi
+done
+
+check_program() {
+  local name=$1 program=$2
+  shift 2
+  local out
+  out=$("$@" "$program" "$report" T-101 "STAGE PRESSURE" 12 T-101 "$scratch/$name.out.json") ||
+    fail "$name failed"
+  [ "$out" = "$expected" ] || fail "$name printed '$out', expected $expected"
+  grep -qE '"block": ?"T-101"' "$scratch/$name.out.json" || fail "$name wrote no run entry for T-101"
+}
+
+# find_package
+cmake -S "$source_dir/tests/consumer" -B "$scratch/find_package" -G Ninja \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_FLAGS="$c_flags" >/dev/null
+cmake --build "$scratch/find_package" >/dev/null
+check_program find_package "$scratch/find_package/stage_value" env
+
+# pkg-config
+export PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
+read -r -a cflags <<<"$(pkg-config --cflags tw_init)"
+read -r -a libs <<<"$(pkg-config --libs tw_init)"
+# shellcheck disable=SC2086
+${CC:-cc} -std=c99 -Wall -Wextra -Wpedantic -Werror $c_flags "${cflags[@]}" \
+  "$source_dir/tests/consumer/stage_value.c" "${libs[@]}" -o "$scratch/pkg_config_stage_value"
+check_program pkg_config "$scratch/pkg_config_stage_value" \
+  env LD_LIBRARY_PATH="$(pkg-config --variable=libdir tw_init)"
+
+# The installed program finds its libraries by itself.
+out=$("$prefix/bin/tw-init" stage-value "$report" T-101 "STAGE PRESSURE" 12) ||
+  fail "the installed tw-init failed"
+[ "$out" = "$expected" ] || fail "the installed tw-init printed '$out', expected $expected"
+echo "consumer test: find_package, pkg-config and the installed tw-init work"
