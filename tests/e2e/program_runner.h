@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,10 +45,13 @@ inline std::string shell_quoted(const std::string& arg) {
 // A scratch folder per test, removed afterwards.
 class ProgramTest : public ::testing::Test {
  protected:
+  // The folder's name holds the process id: test runs of other checkouts on
+  // the same machine use the same test names.
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = fs::temp_directory_path() /
-           (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name());
+           (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name() + "_" +
+            std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
