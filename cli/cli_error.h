@@ -1,6 +1,7 @@
 // The one error type of the command line: a message for standard error and
-// the exit code it ends the program with (2 bad usage or bad report, 3 the
-// output could not be written).
+// the exit code it ends the program with (1 a finding: a strict run with
+// warnings, reports that differ, a stage value not found; 2 bad usage or bad
+// report; 3 the output could not be written).
 #pragma once
 
 #include <stdexcept>
@@ -9,6 +10,7 @@
 namespace tw::cli {
 
 inline constexpr int kExitDone = 0;
+inline constexpr int kExitFindings = 1;
 inline constexpr int kExitBadInput = 2;
 inline constexpr int kExitOutputFailed = 3;
 

@@ -2,7 +2,9 @@
 //
 //   run          preprocess blocks and write the output report
 //   stage-value  print one stage-profile value as the library answers it
-//   show         print one object's slots
+//   show         print one object's slots, or the list of objects
+//   diff         print what differs between two reports
+//   graph        draw a preprocessed column as a Graphviz picture
 #pragma once
 
 #include <string>
@@ -13,17 +15,40 @@
 namespace tw::cli {
 
 struct RunOptions {
-  std::string report;
-  std::string output;  // empty: beside the report; "-": standard output
-  std::vector<BlockRequest> blocks;  // empty: the report's own blocks
+  std::vector<std::string> reports;  // "-": standard input
+  std::string output;   // empty: beside the report (standard output for "-"); "-": standard output
+  std::string out_dir;  // non-empty: every output as NAME.out.json in this folder
+  std::vector<BlockRequest> blocks;  // empty: each report's own blocks
   bool verbose = false;
   bool status_trail = false;  // run entries keep every status line in order
-  bool force = false;  // replace a read-only output
+  bool strict = false;  // exit 1 when a block was skipped or gave messages or warnings
+  bool force = false;   // replace a read-only output
+};
+
+struct StageValueOptions {
+  std::string report;
+  std::string object;
+  std::string profile_slot;
+  std::string stage;
+};
+
+struct ShowOptions {
+  std::string report;
+  std::string object;  // empty: list the objects
+  bool json = false;
+};
+
+struct GraphOptions {
+  std::string report;
+  std::string block;
+  std::string format;  // empty: DOT text; else a format of the `dot` program, e.g. "svg"
+  std::string output;  // empty or "-": standard output
 };
 
 int run_command(const RunOptions& options);
-int stage_value_command(const std::string& report, const std::string& object,
-                        const std::string& profile_slot, const std::string& stage);
-int show_command(const std::string& report, const std::string& object);
+int stage_value_command(const StageValueOptions& options);
+int show_command(const ShowOptions& options);
+int diff_command(const std::string& before, const std::string& after);
+int graph_command(const GraphOptions& options);
 
 }  // namespace tw::cli

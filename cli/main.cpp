@@ -12,6 +12,15 @@
 #include "cli/commands.h"
 #include "cli/signals.h"
 
+namespace {
+
+// The end of every subcommand's --help: an example and the exit codes.
+std::string help_footer(const char* example, const char* codes) {
+  return std::string("\nExample:\n  ") + example + "\n\nExit codes:\n" + codes;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace tw::cli;
   remove_temporary_file_on_signals();
@@ -20,13 +29,22 @@ int main(int argc, char** argv) {
                "tw-init");
   app.set_version_flag("--version", std::string("tw-init ") + TW_INIT_VERSION);
   app.require_subcommand(1);
+  app.footer(
+      "\nRun 'tw-init SUBCOMMAND --help' for a subcommand's options, an example and its exit "
+      "codes.\n\nExit codes:\n  0  done\n  1  a finding: a --strict run with a skipped block, a "
+      "message or a warning; reports that differ (diff); a stage value not found (stage-value)\n"
+      "  2  bad usage or a report that cannot be read\n  3  the output could not be written");
 
   RunOptions run;
   std::vector<std::string> towers, flashes, blocks, kinds;
   CLI::App* run_cmd = app.add_subcommand("run", "Preprocess blocks and write the output report");
-  run_cmd->add_option("REPORT", run.report, "Report file to read")->required();
+  run_cmd->add_option("REPORT", run.reports, "Report file(s) to read; - for standard input")
+      ->required();
   run_cmd->add_option("-o,--output", run.output,
                       "Output report (default: REPORT with .out.json; - for standard output)");
+  run_cmd->add_option("--out-dir", run.out_dir,
+                      "Write each report's output as NAME.out.json in folder DIR")
+      ->type_name("DIR");
   CLI::Option* tower_opt =
       run_cmd->add_option("--tower", towers, "Preprocess block NAME as a tower (kind 0)");
   CLI::Option* flash_opt =
@@ -35,6 +53,8 @@ int main(int argc, char** argv) {
       run_cmd->add_option("--block", blocks, "Preprocess block NAME with the --kind that follows");
   CLI::Option* kind_opt = run_cmd->add_option("--kind", kinds, "Block kind N for the --block before");
   run_cmd->add_flag("-v,--verbose", run.verbose, "Print every status line");
+  run_cmd->add_flag("--strict", run.strict,
+                    "Exit 1 when a block was not preprocessed or gave a message or warning");
   run_cmd->add_flag("--status-trail", run.status_trail,
                     "Keep every status line in order in the run entries (for diagnosis)");
   run_cmd->add_flag("--force", run.force, "Replace the output even when it is read-only");
@@ -42,18 +62,62 @@ int main(int argc, char** argv) {
     o->type_name("NAME")->allow_extra_args(false)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   }
   kind_opt->type_name("N");
+  run_cmd->footer(help_footer(
+      "tw-init run examples/column.json -o column.out.json",
+      "  0  done (also with warnings, unless --strict)\n"
+      "  1  --strict and a block was not preprocessed or gave a message or warning\n"
+      "  2  bad usage, a report that cannot be read, or a named block that is not in it\n"
+      "  3  the output could not be written"));
 
-  std::string report, object, profile_slot, stage;
+  StageValueOptions stage_value;
   CLI::App* stage_cmd =
       app.add_subcommand("stage-value", "Print the value of a stage profile at one stage");
-  stage_cmd->add_option("REPORT", report, "Report file to read")->required();
-  stage_cmd->add_option("OBJECT", object, "Object whose slot names the profile")->required();
-  stage_cmd->add_option("PROFILE_SLOT", profile_slot, "Slot naming the profile")->required();
-  stage_cmd->add_option("STAGE", stage, "Stage label")->required();
+  stage_cmd->add_option("REPORT", stage_value.report, "Report file to read")->required();
+  stage_cmd->add_option("OBJECT", stage_value.object, "Object whose slot names the profile")
+      ->required();
+  stage_cmd->add_option("PROFILE_SLOT", stage_value.profile_slot, "Slot naming the profile")
+      ->required();
+  stage_cmd->add_option("STAGE", stage_value.stage, "Stage label")->required();
+  stage_cmd->footer(help_footer(
+      "tw-init stage-value examples/column.json T-101 \"STAGE PRESSURE\" 12",
+      "  0  the value was found (printed with the profile's units when known)\n"
+      "  1  the object, the profile or the stage is missing (0 is printed, a note says why)\n"
+      "  2  bad usage or a report that cannot be read"));
 
-  CLI::App* show_cmd = app.add_subcommand("show", "Print one object's slots");
-  show_cmd->add_option("REPORT", report, "Report file to read")->required();
-  show_cmd->add_option("OBJECT", object, "Object to print")->required();
+  ShowOptions show;
+  CLI::App* show_cmd =
+      app.add_subcommand("show", "Print one object's slots, or list the report's objects");
+  show_cmd->add_option("REPORT", show.report, "Report file to read")->required();
+  show_cmd->add_option("OBJECT", show.object, "Object to print (none: list the objects)");
+  show_cmd->add_flag("--json", show.json, "Print as the report format writes it");
+  show_cmd->footer(help_footer(
+      "tw-init show column.out.json T-101 --json",
+      "  0  printed\n  2  bad usage, a report that cannot be read, or no such object"));
+
+  std::string before, after;
+  CLI::App* diff_cmd =
+      app.add_subcommand("diff", "Print the slots added, changed and removed between two reports");
+  diff_cmd->add_option("BEFORE", before, "Report file")->required();
+  diff_cmd->add_option("AFTER", after, "Report file")->required();
+  diff_cmd->footer(help_footer(
+      "tw-init diff examples/column.json column.out.json",
+      "  0  the reports' objects are the same\n  1  they differ\n"
+      "  2  bad usage or a report that cannot be read"));
+
+  GraphOptions graph;
+  CLI::App* graph_cmd =
+      app.add_subcommand("graph", "Draw a preprocessed column as a Graphviz DOT picture");
+  graph_cmd->add_option("REPORT", graph.report, "Report file to read (an output of run)")
+      ->required();
+  graph_cmd->add_option("BLOCK", graph.block, "The column block")->required();
+  graph_cmd->add_option("-T,--format", graph.format,
+                        "Render through the dot program in this format (svg, png, pdf ...)")
+      ->type_name("FORMAT");
+  graph_cmd->add_option("-o,--output", graph.output, "Write the picture here (default: standard output)");
+  graph_cmd->footer(help_footer(
+      "tw-init graph column.out.json T-101 -T svg -o T-101.svg",
+      "  0  drawn\n  2  bad usage, a report that cannot be read, or no such block\n"
+      "  3  the picture could not be written or rendered (no dot program, or dot failed)"));
 
   try {
     app.parse(argc, argv);
@@ -84,8 +148,10 @@ int main(int argc, char** argv) {
       run.blocks = select_blocks(order);
       return run_command(run);
     }
-    if (*stage_cmd) return stage_value_command(report, object, profile_slot, stage);
-    if (*show_cmd) return show_command(report, object);
+    if (*stage_cmd) return stage_value_command(stage_value);
+    if (*show_cmd) return show_command(show);
+    if (*diff_cmd) return diff_command(before, after);
+    if (*graph_cmd) return graph_command(graph);
   } catch (const CliError& e) {
     std::fprintf(stderr, "tw-init: %s\n", e.what());
     return e.exit_code();

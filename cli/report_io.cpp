@@ -1,23 +1,77 @@
 #include "cli/report_io.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include "cli/cli_error.h"
 #include "standin/report_file.h"
 
 namespace tw::cli {
+namespace {
 
-std::unique_ptr<standin::Session> load_report(const std::string& path) {
+std::string input_name(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+CliError report_error(const standin::ReportError& e, const std::string& path) {
+  // A file that cannot be read is named as the place already.
+  if (e.place() == path) return CliError(kExitBadInput, e.what());
+  return CliError(kExitBadInput, input_name(path) + ": " + e.what());
+}
+
+}  // namespace
+
+std::string read_input(const std::string& path) {
+  if (path == "-") {
+    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    if (std::cin.bad()) throw CliError(kExitBadInput, "cannot read standard input");
+    return text;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (!in || !(text << in.rdbuf()) || in.bad()) {
+    throw CliError(kExitBadInput, path + ": cannot read: " + std::strerror(errno));
+  }
+  return text.str();
+}
+
+std::unique_ptr<standin::Session> load_report_text(const std::string& text, const std::string& name) {
   try {
-    return standin::load_report_file(path);
+    return standin::load_report_text(text);
   } catch (const standin::ReportError& e) {
-    // A file that cannot be read is named as the place already.
-    if (e.place() == path) throw CliError(kExitBadInput, e.what());
-    throw CliError(kExitBadInput, path + ": " + e.what());
+    throw report_error(e, name);
   }
 }
 
+std::unique_ptr<standin::Session> load_report(const std::string& path) {
+  if (path == "-") return load_report_text(read_input(path), path);
+  try {
+    return standin::load_report_file(path);
+  } catch (const standin::ReportError& e) {
+    throw report_error(e, path);
+  }
+}
+
+void write_output(const std::string& text, const std::string& path) {
+  if (path == "-") {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+      throw CliError(kExitOutputFailed, "cannot write to standard output");
+    }
+    return;
+  }
+  std::string error;
+  if (!standin::write_text_file(path, text, error)) throw CliError(kExitOutputFailed, error);
+}
+
 void write_report(const standin::Session& session, const std::string& path) {
+  if (path == "-") {
+    write_output(standin::write_report_text(session), path);
+    return;
+  }
   std::string error;
   if (!standin::write_report_file(session, path, error)) throw CliError(kExitOutputFailed, error);
 }

@@ -1,7 +1,8 @@
 // Reading and writing report files for the command line: the stand-in's
 // report reader and writer, with their errors turned into the command line's
 // error (exit code 2 for a report that cannot be read, one line naming the
-// place; 3 for an output that cannot be written).
+// place; 3 for an output that cannot be written). The name "-" stands for
+// standard input or standard output.
 #pragma once
 
 #include <filesystem>
@@ -12,10 +13,18 @@
 
 namespace tw::cli {
 
+// The report at `path`, or on standard input for "-".
 std::unique_ptr<standin::Session> load_report(const std::string& path);
+// The whole text of the file at `path`, or of standard input for "-".
+std::string read_input(const std::string& path);
+// A report from its text; `name` is the file named in errors.
+std::unique_ptr<standin::Session> load_report_text(const std::string& text, const std::string& name);
 // Writes the session's report to `path` whole or not at all (the stand-in's
-// `write_report_file`).
+// `write_report_file`), or to standard output for "-".
 void write_report(const standin::Session& session, const std::string& path);
+// Writes `text` to the file `path` whole or not at all, or to standard
+// output for "-".
+void write_output(const std::string& text, const std::string& path);
 
 // True when both paths name the same existing file (so that the output never
 // takes the place of the report).

@@ -1,68 +1,98 @@
-// `tw-init run`: preprocess blocks of a report and write the output report.
+// `tw-init run`: preprocess blocks of one or more reports and write the
+// output reports.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/progress.h"
 #include "cli/report_io.h"
+#include "cli/run_summary.h"
+#include "cli/slot_format.h"
 #include "tw_init/tw_init.h"
 #include "standin/atomic_file.h"
-#include "standin/report_file.h"
 #include "standin/session.h"
 
 namespace tw::cli {
 namespace {
 
-std::string kind_name(int kind) {
-  if (kind == 0) return "tower";
-  if (kind == 1) return "flash";
-  return "kind " + std::to_string(kind);
-}
-
-std::string default_output(const std::string& report) {
+// NAME.out.json for the report NAME.json (or NAME).
+std::string output_name(const std::string& report) {
+  if (report == "-") return "stdin.out.json";
   std::filesystem::path path(report);
   if (path.extension() == ".json") path.replace_extension();
-  return path.string() + ".out.json";
+  return path.filename().string() + ".out.json";
 }
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) {
-    if (!text.empty()) text += ", ";
-    text += name;
+// Where each report's output goes, checked before anything is read.
+std::vector<std::string> output_paths(const RunOptions& options) {
+  const std::vector<std::string>& reports = options.reports;
+  if (reports.size() > 1 && options.out_dir.empty()) {
+    throw CliError(kExitBadInput, "several reports need --out-dir DIR for their outputs");
   }
-  return text;
-}
-
-std::string counted(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-// One line per block: what it created and how many messages it showed.
-std::string summary(const standin::RunEntry& entry) {
-  std::unordered_set<std::string> unit_operations(entry.created_objects.begin(),
-                                                  entry.created_objects.end());
-  std::vector<std::string> streams;
-  for (const std::string& name : entry.new_objects) {
-    if (unit_operations.count(name) == 0) streams.push_back(name);
+  if (!options.out_dir.empty() && !options.output.empty()) {
+    throw CliError(kExitBadInput, "-o and --out-dir cannot be used together");
   }
-  std::string line = entry.block + " (" + kind_name(entry.kind) + "): ";
-  line += streams.empty() ? "no streams created" : counted(streams.size(), "stream", "streams") +
-                                                       " created (" + joined(streams) + ")";
-  line += "; ";
-  line += entry.created_objects.empty()
-              ? "no unit operations"
-              : counted(entry.created_objects.size(), "unit operation", "unit operations") + " (" +
-                    joined(entry.created_objects) + ")";
-  line += "; ";
-  line += entry.messages.empty() ? "no messages"
-                                 : counted(entry.messages.size(), "message", "messages");
-  return line;
+  std::size_t from_stdin = 0;
+  for (const std::string& report : reports) from_stdin += report == "-" ? 1u : 0u;
+  if (from_stdin > 1) throw CliError(kExitBadInput, "standard input (-) can be read only once");
+
+  std::vector<std::string> outputs;
+  std::set<std::string> taken;
+  for (const std::string& report : reports) {
+    std::string output;
+    if (!options.out_dir.empty()) {
+      output = (std::filesystem::path(options.out_dir) / output_name(report)).string();
+      if (!taken.insert(output).second) {
+        throw CliError(kExitBadInput, "two reports would both be written to " + output);
+      }
+    } else if (!options.output.empty()) {
+      output = options.output;
+    } else if (report == "-") {
+      output = "-";
+    } else {
+      std::filesystem::path path(report);
+      path.replace_filename(output_name(report));
+      output = path.string();
+    }
+    if (output != "-" && report != "-" && same_file(report, output)) {
+      throw CliError(kExitBadInput, "the output " + output + " would overwrite the report " + report);
+    }
+    if (output != "-" && !options.force && standin::is_read_only_file(output)) {
+      throw CliError(kExitOutputFailed, "the output " + output + " is read-only (--force replaces it)");
+    }
+    outputs.push_back(output);
+  }
+  return outputs;
+}
+
+std::size_t terminal_width(int fd) {
+  winsize size{};
+  if (::ioctl(fd, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
+}
+
+std::string report_name(const std::string& report) {
+  return report == "-" ? "standard input" : report;
+}
+
+// A block named on the command line must be an object of the report: a
+// mistyped name would otherwise run over nothing and look like success.
+void check_named_blocks(const standin::Session& session, const std::string& report,
+                        const std::vector<BlockRequest>& blocks) {
+  for (const BlockRequest& block : blocks) {
+    if (session.find(block.name) == nullptr) {
+      throw CliError(kExitBadInput, report_name(report) + " has no block named " +
+                                        in_quotes(block.name) + "; nothing was run");
+    }
+  }
 }
 
 // Shows a message the library shows, as it occurs.
@@ -75,67 +105,93 @@ void print_message(const std::string& block, const standin::MessageRecord& messa
   }
 }
 
-}  // namespace
+struct RunState {
+  const RunOptions& options;
+  std::FILE* summary_out;
+  Progress& progress;
+  RunTotals totals;
+  bool findings = false;
+};
 
-int run_command(const RunOptions& options) {
-  const bool to_stdout = options.output == "-";
-  const std::string output = options.output.empty() ? default_output(options.report)
-                                                    : options.output;
-  if (!to_stdout && same_file(options.report, output)) {
-    throw CliError(kExitBadInput, "the output " + output + " would overwrite the report " +
-                                      options.report);
-  }
-  if (!to_stdout && !options.force && standin::is_read_only_file(output)) {
-    throw CliError(kExitOutputFailed, "the output " + output + " is read-only (--force replaces it)");
-  }
-
-  std::unique_ptr<standin::Session> session = load_report(options.report);
+void run_report(const std::string& report, const std::string& output, RunState& state) {
+  const RunOptions& options = state.options;
+  state.progress.phase("loading " + report_name(report));
+  std::unique_ptr<standin::Session> session = load_report(report);
   standin::CurrentSession use(*session);
   session->keep_status_trail(options.status_trail);
 
   std::vector<BlockRequest> blocks = options.blocks;
+  check_named_blocks(*session, report, blocks);
   if (blocks.empty()) {
     for (const standin::BlockEntry& b : session->settings().blocks) blocks.push_back({b.name, b.kind});
   }
   if (blocks.empty()) {
+    state.progress.clear();
     std::fprintf(stderr, "tw-init: %s names no blocks; nothing to preprocess\n",
-                 options.report.c_str());
+                 report_name(report).c_str());
   }
 
-  // Summaries go to standard output unless the report itself goes there.
-  std::FILE* summary_out = to_stdout ? stderr : stdout;
-  const bool progress = !options.verbose && isatty(fileno(stderr)) != 0;
-
-  for (const BlockRequest& block : blocks) {
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const BlockRequest& block = blocks[i];
+    state.progress.block(i + 1, blocks.size(), block.name);
     session->on_message = [&](const standin::MessageRecord& m) {
-      if (progress) std::fputs("\r\033[K", stderr);
+      state.progress.clear();
       print_message(block.name, m);
+    };
+    session->on_warning = [&](const std::string& warning) {
+      state.progress.clear();
+      std::fprintf(stderr, "%s: warning: %s\n", block.name.c_str(), warning.c_str());
     };
     session->on_status = [&](const standin::StatusRecord& s) {
       if (options.verbose) {
         std::fprintf(stderr, "%s: [%3d%%] %s\n", block.name.c_str(), s.percent, s.text.c_str());
-      } else if (progress) {
-        std::fprintf(stderr, "\r\033[K%s: [%3d%%] %s", block.name.c_str(), s.percent,
-                     s.text.c_str());
+      } else {
+        state.progress.status(s.percent, s.text);
       }
     };
     session->run(block.name, block.kind, &tw_init_main_init);
-    if (progress) std::fputs("\r\033[K", stderr);
-    std::fprintf(summary_out, "%s\n", summary(session->runs().back()).c_str());
+    const standin::RunEntry& entry = session->runs().back();
+    state.progress.clear();
+    std::fprintf(state.summary_out, "%s\n", summary_line(entry).c_str());
+    state.totals.add(entry);
+    state.findings = state.findings || has_findings(entry);
   }
   session->on_message = nullptr;
+  session->on_warning = nullptr;
   session->on_status = nullptr;
 
-  if (to_stdout) {
-    const std::string text = standin::write_report_text(*session);
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-      throw CliError(kExitOutputFailed, "cannot write the report to standard output");
-    }
-    return kExitDone;
-  }
+  state.progress.phase("writing " + (output == "-" ? std::string("standard output") : output));
   write_report(*session, output);
-  std::fprintf(summary_out, "wrote %s\n", output.c_str());
-  return kExitDone;
+  state.progress.clear();
+  if (output != "-") std::fprintf(state.summary_out, "wrote %s\n", output.c_str());
+}
+
+}  // namespace
+
+int run_command(const RunOptions& options) {
+  const auto started = std::chrono::steady_clock::now();
+  const std::vector<std::string> outputs = output_paths(options);
+  if (!options.out_dir.empty() && !std::filesystem::is_directory(options.out_dir)) {
+    throw CliError(kExitOutputFailed, "--out-dir " + options.out_dir + " is no folder");
+  }
+
+  bool to_stdout = false;
+  for (const std::string& output : outputs) to_stdout = to_stdout || output == "-";
+  // Summaries go to standard output unless a report itself goes there.
+  std::FILE* summary_out = to_stdout ? stderr : stdout;
+  const bool terminal = isatty(fileno(stderr)) != 0;
+  Progress progress(stderr, terminal && !options.verbose, terminal_width(fileno(stderr)));
+
+  RunState state{options, summary_out, progress, {}, false};
+  for (std::size_t i = 0; i < options.reports.size(); ++i) {
+    run_report(options.reports[i], outputs[i], state);
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+  if (terminal) {
+    progress.clear();
+    std::fprintf(stderr, "%s\n", state.totals.line(elapsed.count()).c_str());
+  }
+  return options.strict && state.findings ? kExitFindings : kExitDone;
 }
 
 }  // namespace tw::cli

@@ -1,80 +1,32 @@
-// `tw-init show`: one object's attributes and slots, readably.
-#include <charconv>
+// `tw-init show`: one object's attributes and slots, readably or as the
+// report format writes it; without an object, the list of the report's objects.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/report_io.h"
+#include "cli/slot_format.h"
 #include "standin/object_data.h"
+#include "standin/report_file.h"
 #include "standin/session.h"
 
 namespace tw::cli {
 namespace {
 
-std::string number_text(double value) {
-  char text[64];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return ec == std::errc() ? std::string(text, end) : std::string("?");
-}
-
-std::string in_quotes(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-std::string value_text(const CvkSlot& value) {
-  switch (value.GetKind()) {
-    case CvkSlot::Kind::kEmpty:
-      return "(empty)";
-    case CvkSlot::Kind::kText:
-      return in_quotes(value.GetText());
-    case CvkSlot::Kind::kNumber:
-      return value.HasUnits() ? number_text(value.GetNumber()) + " " + value.Units()
-                              : number_text(value.GetNumber());
-    case CvkSlot::Kind::kList: {
-      std::string text = "[";
-      for (const std::string& item : value.GetList()) {
-        if (text.size() > 1) text += ", ";
-        text += in_quotes(item);
-      }
-      return text + "]";
-    }
-  }
-  return {};
-}
-
-}  // namespace
-
-int show_command(const std::string& report, const std::string& object) {
-  std::unique_ptr<standin::Session> session = load_report(report);
-  std::shared_ptr<CvkObjectData> data = session->find(object);
-  bool project_stream = false;
-  if (data == nullptr) {
-    data = session->find(object, true);
-    project_stream = data != nullptr;
-  }
-  if (data == nullptr) {
-    throw CliError(kExitBadInput, report + " has no object named '" + object + "'");
-  }
-
-  std::printf("%s%s\n", data->name.c_str(), project_stream ? "  (project stream)" : "");
-  if (data->has_display_name) std::printf("  @display_name: %s\n", in_quotes(data->display_name).c_str());
-  if (!data->inherits.empty()) std::printf("  @inherits: %s\n", in_quotes(data->inherits).c_str());
+void print_slots(const CvkObjectData& data, bool project_stream) {
+  std::printf("%s%s\n", data.name.c_str(), project_stream ? "  (project stream)" : "");
+  if (data.has_display_name) std::printf("  @display_name: %s\n", in_quotes(data.display_name).c_str());
+  if (!data.inherits.empty()) std::printf("  @inherits: %s\n", in_quotes(data.inherits).c_str());
 
   std::size_t width = 0;
-  for (const standin::Slot& slot : data->slots.slots()) width = std::max(width, slot.name.size());
-  for (const standin::Slot& slot : data->slots.slots()) {
+  for (const standin::Slot& slot : data.slots.slots()) width = std::max(width, slot.name.size());
+  for (const standin::Slot& slot : data.slots.slots()) {
     std::string line = "  " + slot.name + std::string(width - slot.name.size() + 2, ' ') +
                        value_text(slot.value);
     for (const standin::Facet& facet : slot.facets) {
@@ -82,7 +34,86 @@ int show_command(const std::string& report, const std::string& object) {
     }
     std::printf("%s\n", line.c_str());
   }
-  return 0;
+}
+
+// Every object of the report: name, display name and slot count, the
+// report's objects first, then the project's streams.
+void print_object_list(const standin::Session& session, bool json) {
+  struct Row {
+    const CvkObjectData* data;
+    bool project_stream;
+  };
+  std::vector<Row> rows;
+  for (const auto& data : session.objects()) rows.push_back({data.get(), false});
+  for (const auto& data : session.objects(true)) rows.push_back({data.get(), true});
+
+  if (json) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> w(buffer);
+    w.SetIndent(' ', 2);
+    w.StartArray();
+    for (const Row& row : rows) {
+      const CvkObjectData& d = *row.data;
+      w.StartObject();
+      w.Key("name");
+      w.String(d.name.c_str(), static_cast<rapidjson::SizeType>(d.name.size()));
+      w.Key("display_name");
+      if (d.has_display_name) {
+        w.String(d.display_name.c_str(), static_cast<rapidjson::SizeType>(d.display_name.size()));
+      } else {
+        w.Null();
+      }
+      w.Key("slots");
+      w.Uint64(d.slots.size());
+      if (row.project_stream) {
+        w.Key("project_stream");
+        w.Bool(true);
+      }
+      w.EndObject();
+    }
+    w.EndArray();
+    std::printf("%s\n", buffer.GetString());
+    return;
+  }
+  std::size_t name_width = 0, display_width = 0;
+  for (const Row& row : rows) {
+    name_width = std::max(name_width, row.data->name.size());
+    display_width = std::max(display_width, row.data->display_name.size());
+  }
+  for (const Row& row : rows) {
+    const CvkObjectData& d = *row.data;
+    const std::string display = d.has_display_name ? d.display_name : "-";
+    std::printf("%-*s  %-*s  %zu %s%s\n", static_cast<int>(name_width), d.name.c_str(),
+                static_cast<int>(std::max<std::size_t>(display_width, 1)), display.c_str(),
+                d.slots.size(), d.slots.size() == 1 ? "slot" : "slots",
+                row.project_stream ? "  (project stream)" : "");
+  }
+}
+
+}  // namespace
+
+int show_command(const ShowOptions& options) {
+  std::unique_ptr<standin::Session> session = load_report(options.report);
+  if (options.object.empty()) {
+    print_object_list(*session, options.json);
+    return kExitDone;
+  }
+  std::shared_ptr<CvkObjectData> data = session->find(options.object);
+  bool project_stream = false;
+  if (data == nullptr) {
+    data = session->find(options.object, true);
+    project_stream = data != nullptr;
+  }
+  if (data == nullptr) {
+    throw CliError(kExitBadInput,
+                   options.report + " has no object named " + in_quotes(options.object));
+  }
+  if (options.json) {
+    std::fputs(standin::write_object_text(*data).c_str(), stdout);
+  } else {
+    print_slots(*data, project_stream);
+  }
+  return kExitDone;
 }
 
 }  // namespace tw::cli

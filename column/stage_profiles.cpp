@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/slot_units.h"
 #include "common/stage_numbers.h"
 #include "common/call_context.h"
 #include "host/services.h"
@@ -47,6 +48,22 @@ void read_stage_units(std::string_view units_object, StageUnits& units) {
   if (source.GetValueWithInheritance("stage flow rate units", text)) units.flow = text;
   if (source.GetValueWithInheritance("stage pressure units", text)) units.pressure = text;
   if (source.GetValueWithInheritance("stage temperature units", text)) units.temperature = text;
+}
+
+StageState read_stage_state(std::string_view block, std::string_view stage,
+                            std::string_view flow_profile) {
+  std::string units_object;
+  find_units_object(block, units_object);
+  StageUnits units;
+  read_stage_units(units_object, units);
+  StageState state;
+  state.pressure = convert_slot_units(get_stage_value(block, "Stage pressure", stage),
+                                      units.pressure, "PSIA");
+  state.temperature = convert_slot_units(get_stage_value(block, "Stage temperature", stage),
+                                         units.temperature, "DEG F");
+  state.molar_flow = convert_slot_units(get_stage_value(block, flow_profile, stage), units.flow,
+                                        "LBMOL/H");
+  return state;
 }
 
 std::string slot_to_text(const CvkSlot& slot) {

@@ -51,6 +51,18 @@ struct StageUnits {
 // units"; each missing one (or all, without the object) takes its default.
 void read_stage_units(std::string_view units_object, StageUnits& units);
 
+// The pressure ("PSIA"), temperature ("DEG F") and the molar flow
+// ("LBMOL/H") of `flow_profile` at `stage` of the block's "Stage pressure"
+// and "Stage temperature" profiles, each converted from the block's stage
+// units; 0 where a profile has no value.
+struct StageState {
+  double pressure = 0.0;
+  double temperature = 0.0;
+  double molar_flow = 0.0;
+};
+StageState read_stage_state(std::string_view block, std::string_view stage,
+                            std::string_view flow_profile);
+
 // Simulator type 3 tray property of `phase` ("liquid" or "vapor") at `stage`:
 // -1.0 when an argument, the object, the property or the table is missing;
 // 0.0 when the stage has no numeric value. `units` receives the property's units.

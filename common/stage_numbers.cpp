@@ -25,6 +25,23 @@ int truncate_stage_number(double value) {
   return static_cast<int>(whole);
 }
 
+int leading_stage_number(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  // Accumulated as a double so that a long run of digits saturates instead
+  // of overflowing; the limit is applied once at the end.
+  double value = 0.0;
+  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+    value = value * 10.0 + (text[pos] - '0');
+  }
+  return truncate_stage_number(negative ? -value : value);
+}
+
 std::string stage_label(int stage) {
   char text[16];
   std::snprintf(text, sizeof text, "%i", stage);

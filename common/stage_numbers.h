@@ -24,6 +24,12 @@ double stage_number(std::string_view text);
 // the neighbouring stages are representable; NaN gives 0.
 int truncate_stage_number(double value);
 
+// The whole number the text begins with, as C's decimal reading takes it:
+// leading blanks, an optional sign and the digits up to the first other
+// character ("27" -> 27, "21.5" -> 21, "12 A" -> 12); 0 when the text
+// begins with no digit. Limited as truncate_stage_number limits.
+int leading_stage_number(std::string_view text);
+
 // `stage` printed with "%i".
 std::string stage_label(int stage);
 

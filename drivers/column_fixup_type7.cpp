@@ -3,10 +3,11 @@
 // mixed properties of both, and a mixer that joins the two into it.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/call_context.h"
+#include "drivers/fixup_lists.h"
 #include "drivers/simulator_fixups.h"
-#include "streams/column_streams.h"
 #include "streams/port_streams.h"
 #include "streams/stream_properties.h"
 #include "streams/unit_operations.h"
@@ -16,10 +17,8 @@ namespace tw {
 namespace {
 
 std::string first_entry(const CvkValueObject& object, std::string_view slot) {
-  std::string entry;
-  CStrList entries;
-  first_slot_entry(object, slot, entry, entries);
-  return entry;
+  const std::vector<std::string> entries = slot_list(object, slot);
+  return entries.empty() ? std::string() : entries.front();
 }
 
 // Each name of the slot text, split at line breaks; empty texts add nothing.

@@ -19,7 +19,7 @@ namespace tw {
 namespace {
 
 // The main column the stripper names in "units cross reference name", or
-// nothing when the name is missing or no such object exists.
+// nothing when the stripper, the name or the main column is missing.
 std::optional<CvkGenericObject> open_main_column(const CvkValueObject& stripper) {
   std::string main_name;
   if (!stripper.GetValueWithInheritance("units cross reference name", main_name) ||
@@ -40,7 +40,6 @@ std::string item_or_empty(const std::vector<std::string>& list, std::size_t posi
 FixedExits fix_stripper_type4(std::string_view block) {
   FixedExits fixed;
   CvkGenericObject stripper = open_by_name(block);
-  if (!stripper.IsValid()) return fixed;
   std::optional<CvkGenericObject> main_column = open_main_column(stripper);
   if (!main_column) return fixed;
 
@@ -89,7 +88,6 @@ StripperEntry find_stripper_entry(std::string_view stripper_number,
 FixedExits fix_stripper_type6(std::string_view block) {
   FixedExits fixed;
   CvkGenericObject stripper = open_by_name(block);
-  if (!stripper.IsValid()) return fixed;
   std::optional<CvkGenericObject> main_column = open_main_column(stripper);
   if (!main_column) return fixed;
 

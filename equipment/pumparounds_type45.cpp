@@ -6,7 +6,6 @@
 #include "column/stage_profiles.h"
 #include "common/call_context.h"
 #include "common/slot_text.h"
-#include "common/slot_units.h"
 #include "common/text_format.h"
 #include "equipment/pumparound_steps.h"
 #include "streams/unit_operations.h"
@@ -83,19 +82,12 @@ bool get_indexed_slot_item(std::string_view block, std::string_view slot, std::s
 
 void make_type45_exit_stream(std::string_view unit_operation, std::string_view block,
                              std::string_view return_key, std::string_view port) {
-  std::string units_object;
-  find_units_object(block, units_object);
-  StageUnits units;
-  read_stage_units(units_object, units);
-
-  PumparoundStreamConditions conditions;
-  conditions.pressure = convert_slot_units(get_stage_value(block, "Stage pressure", return_key),
-                                           units.pressure, "PSIA");
-  conditions.temperature = convert_slot_units(
-      get_stage_value(block, "Stage temperature", return_key), units.temperature, "DEG F");
   // The profile's flow is in the stage flow units, like every other profile.
-  conditions.molar_flow = convert_slot_units(
-      get_stage_value(block, "STAGE FEED FLOW RATES", return_key), units.flow, "LBMOL/H");
+  const StageState state = read_stage_state(block, return_key, "STAGE FEED FLOW RATES");
+  PumparoundStreamConditions conditions;
+  conditions.pressure = state.pressure;
+  conditions.temperature = state.temperature;
+  conditions.molar_flow = state.molar_flow;
   make_pumparound_port_stream(unit_operation, block, port, conditions);
 }
 

@@ -1,9 +1,98 @@
 #include "equipment/side_stripper_attachment.h"
 
-// Placeholder: replaced when this step is built.
+#include <string>
+
+#include "column/stage_profiles.h"
+#include "common/call_context.h"
+#include "common/slot_text.h"
+#include "common/stage_numbers.h"
+#include "equipment/results_containers.h"
+#include "host/services.h"
+#include "streams/column_streams.h"
+#include "streams/port_streams.h"
+
 namespace tw {
 
-void attach_to_side_stripper(const CvkValueObject&, std::string_view, std::string_view,
-                             std::string_view) {}
+namespace {
+
+std::string stage_slot_text(const CvkValueObject& object, std::string_view slot) {
+  CvkSlot value;
+  if (!object.GetValue(slot, value)) return {};
+  return slot_to_text(value);
+}
+
+// Hands the stream to the side stripper `unit` when its range holds the stage.
+void attach_if_in_range(CvkGenericObject& unit, std::string_view stream, int stage,
+                        std::string_view port) {
+  const std::string first_text = stage_slot_text(unit, "Starting Stage number");
+  const std::string last_text = stage_slot_text(unit, "Ending Stage number");
+  if (first_text.empty() || last_text.empty()) return;
+  const int first = leading_stage_number(first_text);
+  const int last = leading_stage_number(last_text);
+  if (stage <= 0 || first <= 0 || last <= 0) {
+    m_printf("WARNING! Number of stages less than or equal to zero for %s.",
+             unit.ObjectName().c_str());
+    return;
+  }
+  if (stage < first || stage > last) return;
+
+  if (equals_ignoring_case(port, "Inlet Stream")) {
+    add_to_list_slot_once(unit, "INLET STREAM", stream);
+    add_column_feeds(unit.ObjectName());
+  } else if (equals_ignoring_case(port, "Exit Stream")) {
+    add_to_list_slot_once(unit, "EXIT STREAM", stream);
+    add_to_list_slot_once(unit, "Draw", stream);
+  }
+}
+
+}  // namespace
+
+void attach_to_side_stripper(const CvkValueObject& tower, std::string_view stream,
+                             std::string_view stage, std::string_view port) {
+  if (!tower.IsValid() || stream.empty() || stage.empty()) return;
+  const int stage_number = leading_stage_number(stage);
+
+  for (const std::string& container_name : side_stripper_containers(tower)) {
+    CvkGenericObject container = open_beside(tower, container_name);
+    for (const std::string& results_name : container_members(container)) {
+      CvkGenericObject results = open_beside(tower, results_name);
+      if (!results.IsValid()) continue;
+      std::string unit_name;
+      if (!results.GetValue("__UNIT_OP_NAME__", unit_name) || unit_name.empty()) continue;
+      CvkGenericObject unit = open_beside(tower, unit_name);
+      if (!unit.IsValid()) continue;
+      attach_if_in_range(unit, stream, stage_number, port);
+    }
+  }
+}
+
+void list_tower_exit_stream(CvkValueObject& tower, std::string_view stream,
+                            std::string_view stage) {
+  CvkSlot exit_stages;
+  if (tower.GetValue("Exit Stream Stage", exit_stages)) {
+    add_paired_to_list_slots_once(tower, "EXIT STREAM", stream, "Exit Stream Stage", stage);
+  } else {
+    add_to_list_slot_once(tower, "EXIT STREAM", stream);
+  }
+}
+
+void place_draw_stream(CvkValueObject& tower, std::string_view stream, std::string_view stage,
+                       int main_stages) {
+  if (leading_stage_number(stage) > main_stages) {
+    attach_to_side_stripper(tower, stream, stage, "Exit Stream");
+    return;
+  }
+  list_tower_exit_stream(tower, stream, stage);
+  add_to_list_slot_once(tower, "Draw", stream);
+}
+
+void place_return_stream(CvkValueObject& tower, std::string_view stream, std::string_view stage,
+                         int main_stages) {
+  if (leading_stage_number(stage) > main_stages) {
+    attach_to_side_stripper(tower, stream, stage, "Inlet Stream");
+    return;
+  }
+  add_to_list_slot_once(tower, "INLET STREAM", stream);
+}
 
 }  // namespace tw

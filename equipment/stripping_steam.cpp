@@ -1,5 +1,6 @@
 #include "equipment/stripping_steam.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "host/values.h"
 #include "streams/port_streams.h"
 #include "common/slot_text.h"
+#include "equipment/results_containers.h"
 #include "streams/stream_properties.h"
 
 namespace tw {
@@ -35,6 +37,19 @@ bool read_own_steam_value(const CvkValueObject& target, std::string_view slot_na
   return true;
 }
 
+// The side-stripper container of the tower that names the results object;
+// nothing when none does.
+std::optional<CvkGenericObject> container_of(const CvkValueObject& results, const CvkValueObject& tower) {
+  const std::string results_name = results.ObjectName();
+  for (const std::string& name : side_stripper_containers(tower)) {
+    CvkGenericObject container = open_beside(results, name);
+    for (const std::string& member : container_members(container)) {
+      if (member == results_name) return container;
+    }
+  }
+  return std::nullopt;
+}
+
 // The side stripper's value "<quantity> <key>" of its container, in the units
 // of the container's "<quantity> UNITS" (`default_units` when missing). The
 // key is what follows the first "#" of the stripper's unit-operation name.
@@ -51,17 +66,15 @@ int read_stripper_steam_value(const CvkValueObject& results, const CvkValueObjec
   if (hash <= 0) return 0;
   const std::string key = unit_op_name.Mid(hash + 1);
 
-  std::string container_name;
-  if (!tower.GetValue("SIDESTRIPPERS", container_name)) return 0;
-  CvkGenericObject container = open_beside(results, container_name);
-  if (!container.IsValid()) return 0;
+  std::optional<CvkGenericObject> container = container_of(results, tower);
+  if (!container) return 0;
 
   std::string container_units;
-  if (!container.GetValue(std::string(quantity) + " UNITS", container_units)) {
+  if (!container->GetValue(std::string(quantity) + " UNITS", container_units)) {
     container_units = default_units;
   }
   double number = 0.0;
-  if (!container.GetValue(std::string(quantity) + " " + key, number)) return 0;
+  if (!container->GetValue(std::string(quantity) + " " + key, number)) return 0;
   value = number;
   units = container_units;
   return 1;

@@ -7,9 +7,10 @@
 //
 // A main column (target, tower and results object the same object) reads its
 // own "STEAM TEMPERATURE" and "STEAM PRESSURE", numbers that carry units. A
-// side stripper reads them from the tower's "SIDESTRIPPERS" container, in
-// the slots named with the stripper key: the text after the first "#" of the
-// results object's "__UNIT_OP_NAME__" ("STEAM TEMPERATURE 2" for "... #2").
+// side stripper reads them from the one of the tower's "SIDESTRIPPERS"
+// containers that names its results object, in the slots named with the
+// stripper key: the text after the first "#" of the results object's
+// "__UNIT_OP_NAME__" ("STEAM TEMPERATURE 2" for "... #2").
 //
 // Any missing piece (rate, temperature or pressure with units, stream) ends
 // the step without steam; nothing is reported.

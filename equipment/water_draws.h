@@ -1,17 +1,38 @@
-// Free-water draws of a column (simulator case type 3): a water-draw stream
-// for each extra-stage record of the block's "EXTRA STAGE INFO" that reports
-// a water rate.
+// Free-water draws of a tower (simulator case type 3): for each extra-stage
+// record of the tower's "EXTRA STAGE INFO" that reports a "WATER RATE", a
+// water stream at the record's stage ("PA STAGE NUM") with the stage's
+// pressure and temperature, the density of liquid water there from the
+// host's property library, and the rate. A draw on a main-column stage is
+// listed in the tower's "EXIT STREAM" and becomes its "Overhead water
+// product" (stage 1) or one of its "Draw" streams; a draw beyond the main
+// column goes to the side stripper that holds the stage.
 //
-// Warns ("WARNING! Missing EXTRA STAGE info for tower %s.") when a record
-// lacks its stage; does nothing when the block or its list is missing.
+// Each draw has a port of its own on the tower: the tower's first draw
+// "Water Decant", every further one "Water Decant <stage>", so that each
+// keeps its stream and a rerun replaces the same streams. A second record for
+// a stage that already has its draw makes none.
 //
-//   preprocess_water_draws("T-101");
+// Warns "WARNING! Missing EXTRA STAGE info for tower %s." when the list is
+// neither a list nor a text (and stops) or a record with a water rate has no
+// stage (and skips it); "WARNING! Missing number of stages info for tower
+// %s." when the tower has no stage count. A tower without "EXTRA STAGE INFO"
+// gets no draw and no message.
+//
+//   preprocess_water_draws("T-301");
 #pragma once
 
 #include <string_view>
 
+#include "host/object_store.h"
+
 namespace tw {
 
+inline constexpr const char* kWaterDecantPort = "Water Decant";
+
 void preprocess_water_draws(std::string_view block);
+// The draw of the record at `stage` on the tower's `port`; false when no
+// stream was made (no positive rate, no stream).
+bool make_water_draw(CvkValueObject& tower, const CvkValueObject& record, double stage,
+                     std::string_view port);
 
 }  // namespace tw

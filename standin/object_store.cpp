@@ -246,9 +246,20 @@ bool CvkValueObject::GetValueWithInheritance(std::string_view slot, CvkSlot& val
   return IsValid() && read_slot(inherited_slot(*data_, slot), value);
 }
 
+namespace {
+
+// The slot a write goes to, noted in the session's log of the block's writes.
+Slot& slot_to_write(CvkObjectData& data, std::string_view name) {
+  Slot& slot = data.slots.find_or_add(name);
+  data.session->note_write(data, slot.name);
+  return slot;
+}
+
+}  // namespace
+
 int CvkValueObject::SetValue(std::string_view slot, std::string_view text, int append) {
   if (!IsValid() || slot.empty()) return 0;
-  Slot& target = data_->slots.find_or_add(slot);
+  Slot& target = slot_to_write(*data_, slot);
   if (append == 0) {
     target.value = CvkSlot::Text(std::string(text));
     return 1;
@@ -267,13 +278,13 @@ int CvkValueObject::SetValue(std::string_view slot, double number, std::string_v
                                    std::string(slot) + "\" of \"" + data_->name + "\".");
     return 0;
   }
-  data_->slots.find_or_add(slot).value = CvkSlot::Number(number, std::string(units));
+  slot_to_write(*data_, slot).value = CvkSlot::Number(number, std::string(units));
   return 1;
 }
 
 int CvkValueObject::SetValue(std::string_view slot, const CStrList& list, int append) {
   if (!IsValid() || slot.empty()) return 0;
-  Slot& target = data_->slots.find_or_add(slot);
+  Slot& target = slot_to_write(*data_, slot);
   if (append == 0) {
     target.value = CvkSlot::List(list.Items());
     return 1;
@@ -287,7 +298,7 @@ int CvkValueObject::SetValue(std::string_view slot, const CStrList& list, int ap
 int CvkValueObject::SetValue(std::string_view slot, const CvkSlot& value) {
   if (value.IsNumber()) return SetValue(slot, value.GetNumber(), value.Units());
   if (!IsValid() || slot.empty()) return 0;
-  data_->slots.find_or_add(slot).value = value;
+  slot_to_write(*data_, slot).value = value;
   return 1;
 }
 

@@ -34,11 +34,16 @@ std::unique_ptr<Session> load_report_text(std::string_view json);
 std::unique_ptr<Session> load_report_file(const std::string& path);
 
 std::string write_report_text(const Session& session);
+// One object as the report writes it, wrapped in braces so that it is a JSON
+// document of its own: {"T-101": {"@display_name": ..., "ITEM MODEL": ...}}.
+std::string write_object_text(const CvkObjectData& object);
 // Writes to a temporary file in the folder of `path`, flushes it to disk and
 // renames it over `path` only when complete, so a failure leaves neither a
 // partial file nor the temporary behind, and `path` as it was. A device or
 // pipe at `path` (/dev/null, a FIFO) is written directly instead of being
 // replaced. False with `error` set on failure.
 bool write_report_file(const Session& session, const std::string& path, std::string& error);
+// Any text written to `path` in the same way, whole or not at all.
+bool write_text_file(const std::string& path, std::string_view text, std::string& error);
 
 }  // namespace tw::standin

@@ -118,7 +118,16 @@ void write_run(JsonWriter& w, const RunEntry& run) {
   write_text(w, run.block);
   write_key(w, "kind");
   w.Int(run.kind);
+  if (!run.skipped.empty()) {
+    write_key(w, "skipped");
+    write_text(w, run.skipped);
+  }
   write_texts(w, "created_objects", run.created_objects);
+  write_texts(w, "created_streams", run.created_streams);
+  write_key(w, "changed");
+  w.StartObject();
+  for (const ChangedObject& changed : run.changed) write_texts(w, changed.object, changed.slots);
+  w.EndObject();
   write_key(w, "messages");
   w.StartArray();
   for (const MessageRecord& message : run.messages) {
@@ -233,6 +242,22 @@ std::string write_report_text(const Session& session) {
   std::string text(buffer.GetString(), buffer.GetSize());
   text += '\n';
   return text;
+}
+
+std::string write_object_text(const CvkObjectData& object) {
+  rapidjson::StringBuffer buffer;
+  JsonWriter w(buffer);
+  w.SetIndent(' ', 2);
+  w.StartObject();
+  write_object(w, object);
+  w.EndObject();
+  std::string text(buffer.GetString(), buffer.GetSize());
+  text += '\n';
+  return text;
+}
+
+bool write_text_file(const std::string& path, std::string_view text, std::string& error) {
+  return write_file_atomically(path, text, error);
 }
 
 bool write_report_file(const Session& session, const std::string& path, std::string& error) {

@@ -65,6 +65,7 @@ std::shared_ptr<CvkObjectData> Session::create(std::string_view name, bool proje
     ns.order.push_back(Entry{key, data});
   }
   if (record && !project_stream) created_.push_back(key);
+  if (record) write_log_.note_created(data.get());
   return data;
 }
 
@@ -223,6 +224,7 @@ void Session::begin_run(std::string_view block, int kind) {
   clear_status();
   run_start_ = RunStart{std::string(block), kind, messages_.size(), warnings_.size(),
                         created_.size()};
+  write_log_.begin();
 }
 
 void Session::end_run() {
@@ -235,6 +237,13 @@ void Session::end_run() {
   for (std::size_t i = run_start_->created; i < created_.size(); ++i) {
     if (find(created_[i]) && seen.insert(created_[i]).second) entry.new_objects.push_back(created_[i]);
   }
+  const std::unordered_set<std::string> unit_operations(entry.created_objects.begin(),
+                                                        entry.created_objects.end());
+  for (const std::string& name : entry.new_objects) {
+    if (unit_operations.count(name) == 0) entry.created_streams.push_back(name);
+  }
+  write_log_.end();
+  entry.changed = write_log_.take();
   if (keep_status_trail_) {
     entry.status.reserve(status_.size());
     for (std::uint32_t number : status_) entry.status.push_back(StatusCount{&status_lines_[number], 1});

@@ -38,6 +38,7 @@
 #include "host/object_store.h"
 #include "host/services.h"
 #include "standin/object_data.h"
+#include "standin/write_log.h"
 
 // What `UserInstance()` answers: the session an object belongs to.
 class CvkUserInstance {
@@ -98,8 +99,11 @@ struct ReportSettings {
 struct RunEntry {
   std::string block;
   int kind = 0;
+  std::string skipped;  // why the library left the block untouched; empty when it did not
   std::vector<std::string> created_objects;  // items of the created-objects list
   std::vector<std::string> new_objects;      // every object created in the store
+  std::vector<std::string> created_streams;  // new objects that are no listed unit operation
+  std::vector<ChangedObject> changed;        // objects of before the block, written by it
   std::vector<MessageRecord> messages;
   // Each distinct status line (percent, code and text) once, in the order it
   // first appeared, with the number of times it was written; with the status
@@ -162,6 +166,10 @@ class Session : public CvkUserInstance {
   void record_status(int percent, int code, std::string_view text);
   void record_message(MessageRecord message);
   void record_warning(std::string text);
+  // A slot of `object` was written (the store's write path calls this).
+  void note_write(const CvkObjectData& object, std::string_view slot) {
+    write_log_.note_write(object, slot);
+  }
   // Every status line of the current (or last) run in order, with those
   // written outside a run since; a run starts a new record.
   std::vector<StatusRecord> status() const;
@@ -240,6 +248,7 @@ class Session : public CvkUserInstance {
   std::vector<std::string> warnings_;
   std::vector<PropertyCall> property_calls_;
   std::vector<std::string> created_;
+  WriteLog write_log_;
   CursorState cursor_;
 
   struct RunStart {

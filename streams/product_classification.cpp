@@ -10,6 +10,7 @@
 #include "common/call_context.h"
 #include "host/services.h"
 #include "common/slot_text.h"
+#include "streams/port_streams.h"
 
 namespace tw {
 namespace {
@@ -287,8 +288,10 @@ void match_side_product_draw(CvkValueObject& block, std::string_view stream, dou
       rate = 0.0;
     }
     rate = convert_slot_units(rate, flow_units, "LB/H");
+    // Listed once: a rerun, or a second record of the same rate, finds it
+    // listed already.
     if (relative_difference(mass_flow, rate) <= kRelativeMatch) {
-      block.SetValue("Draw", stream, 1);
+      add_to_list_slot_once(block, "Draw", stream);
     }
   }
 }

@@ -23,8 +23,9 @@ void classify_products_type1(std::string_view block);
 void classify_products_type3(std::string_view block);
 void classify_products_type45(std::string_view block);
 void classify_products_type6(std::string_view block);
-// Adds the stream to the block's "Draw" list for every extra-stage record
-// whose "SIDE PRODUCT RATE" matches its mass flow ("LB/H") within 0.0001.
+// Adds the stream to the block's "Draw" list when an extra-stage record's
+// "SIDE PRODUCT RATE" matches its mass flow ("LB/H") within 0.0001, unless
+// the list names it already (a rerun lists it once).
 void match_side_product_draw(CvkValueObject& block, std::string_view stream, double mass_flow);
 
 }  // namespace tw

@@ -3,9 +3,6 @@
 #include <string>
 
 #include "column/stage_profiles.h"
-#include "common/call_context.h"
-#include "common/slot_text.h"
-#include "common/slot_units.h"
 #include "streams/estimates.h"
 #include "streams/port_streams.h"
 #include "streams/stage_conditions.h"
@@ -14,33 +11,24 @@
 namespace tw {
 namespace {
 
-// Pressure, temperature and the molar flow of `flow_profile` at the main
-// column's stage, in "PSIA", "DEG F" and "LBMOL/H", with the range of the
-// main column's product molecular weights.
-struct MainColumnStage {
-  double pressure = 0.0;
-  double temperature = 0.0;
-  double molar_flow = 0.0;
-  double heaviest_mw = 0.0;
-  double lightest_mw = 0.0;
-};
-
-MainColumnStage read_main_column_stage(std::string_view main_column, std::string_view stage,
-                                       std::string_view flow_profile) {
-  std::string units_object;
-  find_units_object(main_column, units_object);
-  StageUnits units;
-  read_stage_units(units_object, units);
-
-  MainColumnStage values;
-  values.pressure = convert_slot_units(get_stage_value(main_column, "Stage pressure", stage),
-                                       units.pressure, "PSIA");
-  values.temperature = convert_slot_units(
-      get_stage_value(main_column, "Stage temperature", stage), units.temperature, "DEG F");
-  values.molar_flow = convert_slot_units(get_stage_value(main_column, flow_profile, stage),
-                                         units.flow, "LBMOL/H");
-  product_molecular_weight_range(main_column, values.heaviest_mw, values.lightest_mw);
-  return values;
+// The main column's conditions at the stage, with the molar flow of
+// `flow_profile` as the liquid flow of a draw or the vapour flow of a return,
+// and the density of that phase.
+StreamConditions main_column_conditions(std::string_view main_column, std::string_view stage,
+                                        std::string_view flow_profile, bool vapour) {
+  const StageState state = read_stage_state(main_column, stage, flow_profile);
+  StreamConditions conditions;
+  conditions.pressure = state.pressure;
+  conditions.temperature = state.temperature;
+  (vapour ? conditions.vapour_molar_flow : conditions.liquid_molar_flow) = state.molar_flow;
+  product_molecular_weight_range(main_column, conditions.heaviest_mw, conditions.lightest_mw);
+  if (vapour) {
+    stage_vapour_density(main_column, conditions.vapour_density, state.pressure,
+                         state.temperature, conditions.lightest_mw, "", "");
+  } else {
+    stage_liquid_density(main_column, conditions.liquid_density, "", "");
+  }
+  return conditions;
 }
 
 // The stream made on the stripper's port, or empty when it could not be made.
@@ -55,16 +43,8 @@ bool make_stripper_draw_stream(CvkValueObject& stripper, CvkValueObject& main_co
                                std::string_view stage) {
   if (!stripper.IsValid() || !main_column.IsValid()) return false;
   const std::string main_name = main_column.ObjectName();
-  const MainColumnStage values = read_main_column_stage(main_name, stage, "PRODUCT LIQUID RATE");
-
-  StreamConditions conditions;
-  conditions.pressure = values.pressure;
-  conditions.temperature = values.temperature;
-  conditions.liquid_molar_flow = values.molar_flow;
-  conditions.heaviest_mw = values.heaviest_mw;
-  conditions.lightest_mw = values.lightest_mw;
-  stage_liquid_density(main_name, conditions.liquid_density, "", "");
-
+  const StreamConditions conditions =
+      main_column_conditions(main_name, stage, "PRODUCT LIQUID RATE", false);
   const std::string stream = created_port_stream(stripper, "Inlet stream");
   if (stream.empty()) return false;
   write_column_stream_properties(main_name, stream, "Draw", conditions, "");
@@ -79,18 +59,8 @@ bool make_stripper_return_stream(CvkValueObject& stripper, CvkValueObject& main_
                                  std::string_view stage) {
   if (!stripper.IsValid() || !main_column.IsValid()) return false;
   const std::string main_name = main_column.ObjectName();
-  const MainColumnStage values =
-      read_main_column_stage(main_name, stage, "STAGE FEED FLOW RATES");
-
-  StreamConditions conditions;
-  conditions.pressure = values.pressure;
-  conditions.temperature = values.temperature;
-  conditions.vapour_molar_flow = values.molar_flow;
-  conditions.heaviest_mw = values.heaviest_mw;
-  conditions.lightest_mw = values.lightest_mw;
-  stage_vapour_density(main_name, conditions.vapour_density, values.pressure, values.temperature,
-                       values.lightest_mw, "", "");
-
+  const StreamConditions conditions =
+      main_column_conditions(main_name, stage, "STAGE FEED FLOW RATES", true);
   const std::string stream = created_port_stream(stripper, "Overhead Exit");
   if (stream.empty()) return false;
   write_column_stream_properties(main_name, stream, "Return", conditions, "");

@@ -4,13 +4,18 @@
 # the same program built with pkg-config, and the installed tw-init, each run
 # on the example column without any path into the build tree.
 #
-#   consumer_test.sh BUILD_DIR SOURCE_DIR LIBDIR [C_FLAGS]
+#   consumer_test.sh BUILD_DIR SOURCE_DIR LIBDIR [C_FLAGS [PYTHON PYTHON_DIR]]
+#
+# With PYTHON, the installed Python module (in PYTHON_DIR under the prefix)
+# is imported from the prefix alone and asked the same stage value.
 set -euo pipefail
 
 build_dir=$1
 source_dir=$2
 libdir=$3
 c_flags=${4:-}
+python=${5:-}
+python_dir=${6:-}
 report=$source_dir/examples/column.json
 # The example column's pressure at stage 12.
 expected=190
@@ -33,7 +38,7 @@ for file in "$libdir/libtw_init.so" "$libdir/libtw_init.so.1" "$libdir/libtw_sta
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
 for binary in "$prefix/$libdir/libtw_init.so.1" "$prefix/$libdir/libtw_standin.so.1" \
-              "$prefix/bin/tw-init"; do
+              "$prefix/bin/tw-init" ${python:+"$prefix/$python_dir"/tw_init*.so}; do
   if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -qF -e "$build_dir" -e "$source_dir"; then
     fail "$binary has a run path into the build: $(readelf -d "$binary" | grep -E 'R(UN)?PATH')"
   fi
@@ -68,5 +73,15 @@ check_program pkg_config "$scratch/pkg_config_stage_value" \
 # The installed program finds its libraries by itself.
 out=$("$prefix/bin/tw-init" stage-value "$report" T-101 "STAGE PRESSURE" 12) ||
   fail "the installed tw-init failed"
-[ "$out" = "$expected" ] || fail "the installed tw-init printed '$out', expected $expected"
+# tw-init prints the value with the profile's units.
+[ "$out" = "$expected PSIA" ] || fail "the installed tw-init printed '$out', expected $expected"
+
+if [ -n "$python" ]; then
+  out=$(cd "$scratch" && PYTHONPATH="$prefix/$python_dir" "$python" -c '
+import sys, tw_init
+assert tw_init.__file__.startswith(sys.argv[1]), tw_init.__file__
+print(tw_init.stage_value(tw_init.load(sys.argv[2]), "T-101", "STAGE PRESSURE", "12"))
+' "$prefix" "$report") || fail "the installed Python module failed"
+  [ "$out" = "$expected.0" ] || fail "the installed Python module answered '$out', expected $expected"
+fi
 echo "consumer test: find_package, pkg-config and the installed tw-init work"

@@ -164,10 +164,6 @@ TEST_F(CliTest, StageValuePrintsTheProfileValue) {
   ProgramResult found = run({"stage-value", "r.json", "T-1", "STAGE PRESSURE", "10"});
   EXPECT_EQ(found.exit_code, 0) << found.err;
   EXPECT_EQ(found.out, "18.5\n");
-  ProgramResult missing = run({"stage-value", "r.json", "T-9", "STAGE PRESSURE", "10"});
-  EXPECT_EQ(missing.exit_code, 0);
-  EXPECT_EQ(missing.out, "0\n");
-  EXPECT_NE(missing.err.find("T-9"), std::string::npos);
 
   // The query needs no call context: a report without a project answers too.
   write("bare.json", R"({"format": "tw-init-report", "version": 1,

@@ -1,23 +1,13 @@
 // The example column and steam stripper through tw-init: the streams each
 // block gets on its ports, their property sets, the duties, utilities and
 // feeds, and a second run over the output, which must change nothing.
-#include "tests/e2e/output_report.h"
-#include "tests/e2e/program_runner.h"
+#include "tests/e2e/rerun_test.h"
 
 namespace tw::e2e {
 namespace {
 
-class ColumnExamplesTest : public ProgramTest {
+class ColumnExamplesTest : public RerunTest {
  protected:
-  // Runs the example, then runs its output again; both must succeed.
-  void run_twice(const std::string& example_name) {
-    ProgramResult first = run({"run", example(example_name).string(), "-o", "once.json"});
-    ASSERT_EQ(first.exit_code, 0) << first.err;
-    first_summary_ = first.out;
-    ProgramResult second = run({"run", "once.json", "-o", "twice.json"});
-    ASSERT_EQ(second.exit_code, 0) << second.err;
-  }
-
   // Every object of the second output equals that of the first, in the same
   // order: a rerun re-creates each port's stream under its name and adds
   // nothing.
@@ -25,13 +15,8 @@ class ColumnExamplesTest : public ProgramTest {
     OutputReport once(dir_ / "once.json");
     OutputReport twice(dir_ / "twice.json");
     EXPECT_EQ(once.object_names(), twice.object_names());
-    for (const std::string& name : once.object_names()) {
-      SCOPED_TRACE(name);
-      EXPECT_TRUE(once.objects()[name.c_str()] == twice.objects()[name.c_str()]);
-    }
+    expect_unchanged_by_rerun(once.object_names());
   }
-
-  std::string first_summary_;
 };
 
 struct PortStream {
@@ -47,7 +32,8 @@ struct PortStream {
 
 TEST_F(ColumnExamplesTest, DebutanizerGetsItsFourStreamsDutiesAndFeeds) {
   ASSERT_NO_FATAL_FAILURE(run_twice("column.json"));
-  EXPECT_NE(first_summary_.find("T-101 (tower): 4 streams created (T-101-Overhead Exit, "
+  EXPECT_NE(first_summary_.find("T-101 (tower): 16 slots written on 2 objects (T-101, T-101 STAGE "
+                                "LIQUID FLOW); 4 streams created (T-101-Overhead Exit, "
                                 "T-101-Reflux, T-101-Bottoms Return, T-101-Bottoms Exit)"),
             std::string::npos)
       << first_summary_;
@@ -114,7 +100,8 @@ TEST_F(ColumnExamplesTest, DebutanizerGetsItsFourStreamsDutiesAndFeeds) {
 
 TEST_F(ColumnExamplesTest, SteamStripperTakesOverItsProductsAndGetsSteam) {
   ASSERT_NO_FATAL_FAILURE(run_twice("stripper.json"));
-  EXPECT_NE(first_summary_.find("T-201 (tower): 1 stream created (T-201-Steam Stream)"),
+  EXPECT_NE(first_summary_.find("T-201 (tower): 10 slots written on T-201; 1 stream created "
+                                "(T-201-Steam Stream)"),
             std::string::npos)
       << first_summary_;
 
@@ -159,18 +146,20 @@ TEST_F(ColumnExamplesTest, StageValueReadsTheExampleProfiles) {
   struct Case {
     const char* profile;
     const char* stage;
-    const char* printed;
+    const char* printed;  // with the profile's units from the block's units slots
+    int exit_code;
   };
   const Case cases[] = {
-      {"STAGE TEMPERATURE", "10", "198\n"},
-      {"STAGE PRESSURE", "SUBC", "180\n"},
-      {"STAGE LIQUID FLOW RATES", "20", "550\n"},
-      {"STAGE PRESSURE", "21", "0\n"},
+      {"STAGE TEMPERATURE", "10", "198 DEG F\n", 0},
+      {"STAGE PRESSURE", "SUBC", "180 PSIA\n", 0},
+      {"STAGE LIQUID FLOW RATES", "20", "550 LBMOL/H\n", 0},
+      {"STAGE LIQUID DENSITY", "1", "33.4 PCF\n", 0},
+      {"STAGE PRESSURE", "21", "0\n", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.profile) + " " + c.stage);
     ProgramResult result = run({"stage-value", report, "T-101", c.profile, c.stage});
-    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.exit_code, c.exit_code) << result.err;
     EXPECT_EQ(result.out, c.printed);
   }
 }

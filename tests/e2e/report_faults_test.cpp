@@ -230,7 +230,7 @@ TEST_F(ReportFaultsTest, FailedWritesKeepTheOldOutputAndLeaveNoTemporary) {
                                        fs::perms::others_read | fs::perms::others_exec);
   std::vector<std::string> as_nobody;
   if (::geteuid() == 0) as_nobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-  ProgramResult locked = run({"run", "r.json", "-o", "locked/old.json"}, as_nobody);
+  ProgramResult locked = run({"run", "r.json", "-o", "locked/old.json"}, "", as_nobody);
   EXPECT_EQ(locked.exit_code, 3) << locked.err;
   EXPECT_NE(locked.err.find("locked"), std::string::npos) << locked.err;
   EXPECT_EQ(read_file(dir_ / "locked" / "old.json"), "old output");

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/output_report.h"
-#include "tests/e2e/program_runner.h"
+#include "tests/e2e/rerun_test.h"
 
 namespace tw::e2e {
 namespace {
@@ -14,33 +13,11 @@ constexpr double kLbmolPerKgmol = 2.20462262185;
 
 using Names = std::vector<std::string>;
 
-class SimulatorTypeExamplesTest : public ProgramTest {
+class SimulatorTypeExamplesTest : public RerunTest {
  protected:
-  // Runs the example, then runs its output again; both must succeed.
-  void run_twice(const std::string& example_name) {
-    ProgramResult first = run({"run", example(example_name).string(), "-o", "once.json"});
-    ASSERT_EQ(first.exit_code, 0) << first.err;
-    first_summary_ = first.out;
-    ProgramResult second = run({"run", "once.json", "-o", "twice.json"});
-    ASSERT_EQ(second.exit_code, 0) << second.err;
-  }
-
   void expect_summary(const std::string& line) const {
     EXPECT_NE(first_summary_.find(line), std::string::npos) << first_summary_;
   }
-
-  // The named objects are the same in both outputs.
-  void expect_unchanged_by_rerun(const Names& objects) const {
-    OutputReport once(dir_ / "once.json");
-    OutputReport twice(dir_ / "twice.json");
-    for (const std::string& name : objects) {
-      SCOPED_TRACE(name);
-      ASSERT_TRUE(once.has_object(name.c_str()));
-      EXPECT_TRUE(once.objects()[name.c_str()] == twice.objects()[name.c_str()]);
-    }
-  }
-
-  std::string first_summary_;
 };
 
 struct StreamValues {
@@ -75,9 +52,9 @@ Names created_objects(const OutputReport& out, std::size_t run) {
 
 TEST_F(SimulatorTypeExamplesTest, Type4SideStrippersAreTiedToTheMainColumn) {
   ASSERT_NO_FATAL_FAILURE(run_twice("column_type4.json"));
-  expect_summary("T-401-1. (tower): 2 streams created (T-401-1.-Inlet stream, "
+  expect_summary("T-401-1. (tower): 12 slots written on 2 objects (T-401-1., T-401); 2 streams created (T-401-1.-Inlet stream, "
                  "T-401-1.-Overhead Exit); no unit operations");
-  expect_summary("T-401-2. (tower): 3 streams created (T-401-2.-Inlet stream, "
+  expect_summary("T-401-2. (tower): 14 slots written on 2 objects (T-401-2., T-401); 3 streams created (T-401-2.-Inlet stream, "
                  "T-401-2.-Overhead Exit, T-401-2.-Bottoms Return); no unit operations");
   OutputReport out(dir_ / "once.json");
 
@@ -151,7 +128,7 @@ TEST_F(SimulatorTypeExamplesTest, Type4SideStrippersAreTiedToTheMainColumn) {
 
 TEST_F(SimulatorTypeExamplesTest, Type5CountsCondenserAndReboilerOnceAndSortsTheStreams) {
   ASSERT_NO_FATAL_FAILURE(run_twice("column_type5.json"));
-  expect_summary("T-501 (tower): no streams created; no unit operations; no messages");
+  expect_summary("T-501 (tower): 5 slots written on T-501; no streams created; no unit operations; no messages");
   OutputReport out(dir_ / "once.json");
   const char* block = "T-501";
   EXPECT_DOUBLE_EQ(out.number(block, "NUMBER OF STAGES"), 12.0);
@@ -170,7 +147,7 @@ TEST_F(SimulatorTypeExamplesTest, Type5CountsCondenserAndReboilerOnceAndSortsThe
 
 TEST_F(SimulatorTypeExamplesTest, Type6SideStripperAndPumparounds) {
   ASSERT_NO_FATAL_FAILURE(run_twice("column_type6.json"));
-  expect_summary("T-601 (tower): 8 streams created (T-601-Overhead Exit, T-601-Reflux, "
+  expect_summary("T-601 (tower): 16 slots written on T-601; 8 streams created (T-601-Overhead Exit, T-601-Reflux, "
                  "T-601-Bottoms Return, T-601-Bottoms Exit, PA 5 to 3 #T-601-inlet stream, "
                  "PA 5 to 3 #T-601-Exit stream, PA 8 to 6 #T-601-inlet stream, "
                  "PA 8 to 6 #T-601-Exit stream); 2 unit operations (PA 5 to 3 #T-601, "
@@ -178,7 +155,10 @@ TEST_F(SimulatorTypeExamplesTest, Type6SideStripperAndPumparounds) {
   OutputReport out(dir_ / "once.json");
 
   // The stripper's vapour feeds the main column, its other exit is its
-  // bottoms; the stripper driver keeps both.
+  // bottoms; the stripper driver, which makes the reboiled stripper's
+  // reboiler return, keeps both.
+  expect_summary("T-601-S1 (tower): 10 slots written on 2 objects (T-601, T-601-S1); 1 stream created (T-601-S1-Bottoms Return); no unit "
+                 "operations");
   EXPECT_EQ(out.text("T-601-S1", "Overhead Exit"), "KS-VAPOUR");
   EXPECT_EQ(out.text("T-601-S1", "Bottoms Exit"), "KEROSENE");
   EXPECT_EQ(out.list("T-601", "Draw"), Names{"KERO-DRAW"});
@@ -203,7 +183,7 @@ TEST_F(SimulatorTypeExamplesTest, Type6SideStripperAndPumparounds) {
 
 TEST_F(SimulatorTypeExamplesTest, Type7MixesTheBottomsOnce) {
   ASSERT_NO_FATAL_FAILURE(run_twice("column_type7.json"));
-  expect_summary("T-701 (tower): 1 stream created (T-701-Bottoms Exit); 1 unit operation "
+  expect_summary("T-701 (tower): 2 slots written on T-701; 1 stream created (T-701-Bottoms Exit); 1 unit operation "
                  "(XNEW-); no messages");
   OutputReport out(dir_ / "once.json");
   const char* block = "T-701";

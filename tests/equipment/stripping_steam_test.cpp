@@ -132,6 +132,7 @@ void side_stripper_tower(Report& r, const char* unit_op_name) {
       .set_list("EXTRA STAGE INFO", {"T-1 X24"});
   r.object("T-1 X24").set("PA STAGE NUM", 24.0).set("STEAM RATE", 901.0);
   r.object("T-1 STRIPPERS")
+      .set("STRIPPER 1", "SS RESULTS")
       .set("STEAM TEMPERATURE ", 250.0)
       .set("STEAM TEMPERATURE 1", 300.0)
       .set("STEAM TEMPERATURE 2", 500.0)
@@ -258,6 +259,20 @@ TEST(StrippingSteam, StripperUnitsComeFromTheContainer) {
   EXPECT_EQ(units, "KPA");
 }
 
+TEST(StrippingSteam, StripperOfASecondContainerTakesThatContainersValues) {
+  Report r(SimulatorType{3});
+  side_stripper_tower(r, "T-1 SS - #1");
+  r.object("T-1").set_list("SIDESTRIPPERS", {"T-1 STRIPPERS A", "T-1 STRIPPERS"});
+  r.object("T-1 STRIPPERS A").set("STRIPPER 1", "OTHER RESULTS").set("STEAM TEMPERATURE 1", 999.0);
+  r.enter();
+  CvkGenericObject tower = open_by_name("T-1");
+  CvkGenericObject results = open_by_name("SS RESULTS");
+  double value = 0.0;
+  std::string units;
+  ASSERT_EQ(read_stripper_steam_temperature(results, tower, value, units), 1);
+  EXPECT_EQ(value, 300.0);
+}
+
 TEST(StrippingSteam, StripperWithoutContainerFindsNothing) {
   struct Case {
     const char* name;
@@ -269,6 +284,8 @@ TEST(StrippingSteam, StripperWithoutContainerFindsNothing) {
        [](Report& r) { r.object("T-1").set("SIDESTRIPPERS", "NO SUCH CONTAINER"); }},
       {"no unit-operation name",
        [](Report& r) { r.object("SS RESULTS").set_empty("__UNIT_OP_NAME__"); }},
+      {"container does not name the stripper",
+       [](Report& r) { r.object("T-1 STRIPPERS").set("STRIPPER 1", "OTHER RESULTS"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -21,7 +21,8 @@ def test_stage_values_are_the_programs():
     for slot, stage in [("STAGE PRESSURE", "12"), ("STAGE TEMPERATURE", "1"), ("STAGE PRESSURE", "SUBC")]:
         printed = subprocess.run([TW_INIT_CLI, "stage-value", str(COLUMN), "T-101", slot, stage],
                                  check=True, capture_output=True, text=True).stdout
-        assert tw_init.stage_value(report, "T-101", slot, stage) == float(printed)
+        # The program prints the value, then the profile's units.
+        assert tw_init.stage_value(report, "T-101", slot, stage) == float(printed.split()[0])
     assert report.stage_value("T-101", "STAGE PRESSURE", "12") == 190.0
     assert tw_init.stage_value(report, "NO SUCH BLOCK", "STAGE PRESSURE", "12") == 0.0
     assert tw_init.stage_value(report, "T-101", "STAGE PRESSURE", "999") == 0.0

@@ -113,6 +113,11 @@ TEST(ReportFile, RunEntriesAndCreatedObjectsAreWritten) {
     CvkGenericObject made(project, "", "T-101 PA-1", 1);
     made.SetValue("ITEM MODEL", "PUMPAROUND");
     list2_append_to_end(created, "T-101 PA-1", 0);
+    CvkGenericObject stream(project, "", "T-101-Reflux", 1);
+    stream.SetValue("VAPOR FRACTION", 0.0, "");
+    CvkGenericObject block(project, "", "T-101", 0);
+    block.SetValue("Reflux", "T-101-Reflux");
+    block.SetValue("reflux", "T-101-Reflux");  // one slot, written twice
     status_write(20, 3, "Obtaining condenser information.");
     m_messageBox(nullptr, "No feed.", "FLASH_INITIALIZATION", 48);
     m_printf("WARNING! %s", "text");
@@ -130,6 +135,14 @@ TEST(ReportFile, RunEntriesAndCreatedObjectsAreWritten) {
       "created_objects": [
         "T-101 PA-1"
       ],
+      "created_streams": [
+        "T-101-Reflux"
+      ],
+      "changed": {
+        "T-101": [
+          "Reflux"
+        ]
+      },
       "messages": [
         {
           "text": "No feed.",

@@ -253,10 +253,10 @@ TEST(ProductClassification, SideProductDrawMatchesRecordRates) {
       {"rate as text", "LB/H", {{"X1", std::nullopt, "999.95"}}, {"S"}},
       {"rate that is no number", "LB/H", {{"X1", std::nullopt, "abc"}}, {}},
       {"rate in the stage flow units", "KG/H", {{"X1", 453.6, nullptr}}, {"S"}},
-      {"every matching record adds the stream",
+      {"several matching records list the stream once",
        "LB/H",
        {{"X1", 1000.0, nullptr}, {"X2", 1.0, nullptr}, {"X3", 1000.0, nullptr}},
-       {"S", "S"}},
+       {"S"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -273,6 +273,9 @@ TEST(ProductClassification, SideProductDrawMatchesRecordRates) {
     r.object("T-3").set("stage flow rate units", c.flow_units).set_list("EXTRA STAGE INFO", names);
     r.enter();
     CvkGenericObject block = open_by_name("T-3");
+    match_side_product_draw(block, "S", 1000.0);
+    EXPECT_EQ(r.list("T-3", "Draw"), c.draws);
+    // A rerun over the output finds the stream listed already.
     match_side_product_draw(block, "S", 1000.0);
     EXPECT_EQ(r.list("T-3", "Draw"), c.draws);
   }
