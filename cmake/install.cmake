@@ -6,8 +6,6 @@ include(CMakePackageConfigHelpers)
 
 set(TW_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tw_init)
 
-set_target_properties(tw_init tw_standin PROPERTIES
-  VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 set_target_properties(tw_standin PROPERTIES EXPORT_NAME standin)
 # The library loads the stand-in from its own folder; the program loads both
 # from the library folder beside its own.

@@ -20,8 +20,6 @@ void copy_return_stage_duty(std::string_view unit_operation, std::string_view to
   std::string units;
   if (tray_duty_at_stage(tower, return_key, duty, units)) {
     duty = convert_slot_units(duty, units, "BTU/H");
-  } else {
-    duty = 0.0;
   }
   CvkGenericObject unit = open_by_name(unit_operation);
   if (unit.IsValid()) unit.SetValue("duty (sim)", finite_or_zero(duty), "BTU/H");

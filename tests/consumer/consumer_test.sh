@@ -37,6 +37,11 @@ for file in "$libdir/libtw_init.so" "$libdir/libtw_init.so.1" "$libdir/libtw_sta
             "$libdir/cmake/tw_init/tw_initConfigVersion.cmake" "$libdir/pkgconfig/tw_init.pc"; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
+[ -e "$prefix/share/bash-completion/completions/tw-init" ] || fail "not installed: the bash completion"
+# The man page is made by help2man, which the install script installs.
+if command -v help2man >/dev/null; then
+  [ -e "$prefix/share/man/man1/tw-init.1" ] || fail "not installed: the man page"
+fi
 for binary in "$prefix/$libdir/libtw_init.so.1" "$prefix/$libdir/libtw_standin.so.1" \
               "$prefix/bin/tw-init" ${python:+"$prefix/$python_dir"/tw_init*.so}; do
   if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -qF -e "$build_dir" -e "$source_dir"; then

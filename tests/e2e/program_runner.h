@@ -42,16 +42,15 @@ inline std::string shell_quoted(const std::string& arg) {
   return quoted + "'";
 }
 
-// A scratch folder per test, removed afterwards.
+// A scratch folder per test, removed afterwards. The process id keeps test
+// runs of several checkouts on one machine out of each other's folders.
 class ProgramTest : public ::testing::Test {
  protected:
-  // The folder's name holds the process id: test runs of other checkouts on
-  // the same machine use the same test names.
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = fs::temp_directory_path() /
            (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name() + "_" +
-            std::to_string(::getpid()));
+            std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

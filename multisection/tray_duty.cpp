@@ -1,0 +1,39 @@
+#include "multisection/tray_duty.h"
+
+#include <string>
+
+#include "common/call_context.h"
+#include "common/slot_text.h"
+#include "host/services.h"
+#include "multisection/section_items.h"
+
+namespace tw {
+
+int set_duty_from_tray_duty(std::string_view item_name, std::string_view duty_slot,
+                            std::string_view stage) {
+  CvkGenericObject item = open_section_item(item_name);
+  if (!item.IsValid()) return 0;
+  std::string duty_units;
+  if (!item.GetValueWithInheritance("STAGE DUTY UNITS", duty_units)) duty_units = "BTU/H";
+  std::string table_name;
+  if (!item.GetValueWithInheritance("TRAY DUTY", table_name)) return 0;
+
+  CvkODB database(item.UserInstance(), item.Fn(), 0);
+  if (database.IsValid() == 0) return 0;
+  DatabaseOpen open(database, DatabaseOpen::Close::kWhenOpen);
+  if (database.ObjectExists(table_name) == 0) return 0;
+  CStrList stages;
+  CStrList duties;
+  if (database.LoadAllSlots(table_name, stages, duties) == 0) return 0;
+
+  for (std::size_t i = 0; i < stages.GetCount() && i < duties.GetCount(); ++i) {
+    if (!equals_ignoring_case(stages[i], stage) || duties[i].empty()) continue;
+    double duty = 0.0;
+    if (convert_todouble(duties[i], duty) != 0) duty = 0.0;
+    item.SetValue(duty_slot, duty, duty_units);
+    break;
+  }
+  return 1;
+}
+
+}  // namespace tw
