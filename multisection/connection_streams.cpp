@@ -11,6 +11,7 @@
 #include "host/services.h"
 #include "multisection/section_items.h"
 #include "multisection/section_stream_properties.h"
+#include "streams/port_streams.h"
 
 namespace tw {
 namespace {
@@ -223,13 +224,7 @@ int create_connection_streams(std::string_view section, const CvkValueObject& it
     if (!stream.IsValid()) return 0;
     made_here.push_back(name);
 
-    stream.SetValue("Display Name", display_name, 0);
-    stream.SetBaseDisplayName(display_name);
-    CvkStream project_stream(name, kProjectStreamClass, call_context().project, 0);
-    if (project_stream.IsValid()) {
-      project_stream.SetValue("Display Name", display_name, 0);
-      project_stream.SetBaseDisplayName(display_name);
-    }
+    set_stream_display_name(stream, display_name);
 
     SectionStreamFlows flows;
     double value = 0.0;

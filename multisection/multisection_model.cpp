@@ -77,15 +77,6 @@ void run_column_steps(std::string_view item_name, CvkValueObject& item) {
   add_column_feeds(item_name);
 }
 
-// The sub item model as written by the classification.
-std::string sub_item_model(const CvkValueObject& item) {
-  CvkSlot value;
-  if (!item.GetValue("SUB ITEM MODEL", value)) return {};
-  if (value.IsText()) return value.GetText();
-  if (value.IsList() && !value.GetList().empty()) return value.GetList().front();
-  return {};
-}
-
 void update_item_model(CvkValueObject& item, std::string_view model) {
   status_write(99, 3, "Updating Item Model Info.");
   item.SetValue("ITEM MODEL", model, 0);
@@ -105,7 +96,8 @@ void preprocess_item(std::string_view item_name, ItemsInProgress& in_progress) {
   if (classify_section_item(item_name) == 0) return;
   CvkGenericObject item = open_section_item(item_name);
   if (!item.IsValid()) return;
-  const std::string model = sub_item_model(item);
+  std::string model;
+  read_single_text(item, "SUB ITEM MODEL", model, false);
   const CvkString kind(model);
 
   // A linked section names its main column item, which is preprocessed

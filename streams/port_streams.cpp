@@ -65,13 +65,16 @@ void create_port_stream(std::string_view owner, std::string_view port_label) {
   owner_object.SetValue(port_label, name, 0);
   stream.SetValue("Object Name", name, 0);
   stream.SetValue("DESCRIPTION", description, 0);
-  stream.SetValue("Display Name", base_name, 0);
-  stream.SetBaseDisplayName(base_name);
+  set_stream_display_name(stream, base_name);
+}
 
-  CvkStream project_stream(name, kProjectStreamClass, call_context().project, 0);
+void set_stream_display_name(CvkValueObject& stream, std::string_view display_name) {
+  stream.SetValue("Display Name", display_name, 0);
+  stream.SetBaseDisplayName(display_name);
+  CvkStream project_stream(stream.ObjectName(), kProjectStreamClass, call_context().project, 0);
   if (project_stream.IsValid()) {
-    project_stream.SetValue("Display Name", base_name, 0);
-    project_stream.SetBaseDisplayName(base_name);
+    project_stream.SetValue("Display Name", display_name, 0);
+    project_stream.SetBaseDisplayName(display_name);
   }
 }
 

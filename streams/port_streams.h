@@ -33,6 +33,9 @@ inline constexpr int kMaxStreamNameLength = 40;
 std::string cut_stream_name(std::string_view name);
 
 void create_port_stream(std::string_view owner, std::string_view port_label);
+// Writes the stream's "Display Name" and base display name, and the same on
+// the project stream of that name when there is one.
+void set_stream_display_name(CvkValueObject& stream, std::string_view display_name);
 // The stream made for the owner's port: the name the port slot holds when
 // that stream's "DESCRIPTION" is this port's, else empty. A creation that
 // failed leaves in the slot what it held before, which is not passed on.

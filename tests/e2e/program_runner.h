@@ -48,6 +48,8 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id keeps test runs of several checkouts on one machine
+    // (a plain build and a sanitizer build, or two developers') apart.
     dir_ = fs::temp_directory_path() /
            (std::string("tw_e2e_") + info->test_suite_name() + "_" + info->name() + "_" +
             std::to_string(getpid()));
