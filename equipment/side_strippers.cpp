@@ -190,29 +190,26 @@ void make_side_stripper_streams(CvkValueObject& unit, CvkValueObject& tower,
 
   const std::string feed = make_listed_port_stream(unit, "SS Inlet Stream", "INLET STREAM");
   if (feed.empty()) return;
-  PropertySet feed_set;
-  feed_set.pressure = draw_pressure;
-  feed_set.temperature = draw_temperature;
-  feed_set.molar_flow = per_molecular_weight(feed_rate, liquid_mw);
-  feed_set.mass_flow = feed_rate;
-  feed_set.molecular_weight = liquid_mw;
-  feed_set.density = liquid_density;
-  feed_set.vapour_fraction = 0.0;
-  write_stream_conditions(feed, feed_set);
+  write_stream_conditions(feed, PropertySet{.pressure = draw_pressure,
+                                            .temperature = draw_temperature,
+                                            .molar_flow = per_molecular_weight(feed_rate, liquid_mw),
+                                            .mass_flow = feed_rate,
+                                            .molecular_weight = liquid_mw,
+                                            .density = liquid_density,
+                                            .vapour_fraction = 0.0});
   place_draw_stream(tower, feed, draw_stage, main_stages);
 
   const std::string vapour = make_listed_port_stream(unit, "SS Exit Stream", "EXIT STREAM");
   if (vapour.empty()) return;
   unit.SetValue("Overhead Exit", vapour, 0);
-  PropertySet vapour_set;
-  vapour_set.pressure = return_pressure;
-  vapour_set.temperature = return_temperature;
-  vapour_set.molar_flow = per_molecular_weight(vapour_rate, vapour_mw);
-  vapour_set.mass_flow = vapour_rate;
-  vapour_set.molecular_weight = vapour_mw;
-  vapour_set.density = vapour_density;
-  vapour_set.vapour_fraction = 1.0;
-  write_stream_conditions(vapour, vapour_set);
+  write_stream_conditions(vapour,
+                          PropertySet{.pressure = return_pressure,
+                                      .temperature = return_temperature,
+                                      .molar_flow = per_molecular_weight(vapour_rate, vapour_mw),
+                                      .mass_flow = vapour_rate,
+                                      .molecular_weight = vapour_mw,
+                                      .density = vapour_density,
+                                      .vapour_fraction = 1.0});
   place_return_stream(tower, vapour, return_stage, main_stages);
 }
 

@@ -12,7 +12,6 @@
 #include "streams/port_streams.h"
 #include "common/slot_text.h"
 #include "equipment/results_containers.h"
-#include "streams/stream_properties.h"
 
 namespace tw {
 namespace {
@@ -125,26 +124,7 @@ void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValu
   std::string stream_name;
   if (!target.GetValue("Steam Stream", stream_name) || stream_name.empty()) return;
 
-  const double temperature_k = convert_slot_units(temperature_f, "DEG F", "DEG K");
-  const double pressure_atm = convert_slot_units(pressure_psia, "PSIA", "ATM");
-  const double density_gcc = lib_den_for_phase("Steam", temperature_k, pressure_atm, "gas");
-  const double density_pcf = convert_slot_units(density_gcc, "gm/cc", "PCF");
-
-  {
-    CvkSimCaseObject stream = open_stream(stream_name, 0);
-    if (!stream.IsValid()) return;
-    stream.SetValue("PRIMARY FLUID COMPONENT", "Steam");
-  }
-
-  PropertySet steam;
-  steam.pressure = pressure_psia;
-  steam.temperature = temperature_f;
-  steam.molar_flow = mass_rate / kWaterMolecularWeight;
-  steam.mass_flow = mass_rate;
-  steam.molecular_weight = kWaterMolecularWeight;
-  steam.density = density_pcf;
-  steam.vapour_fraction = 1.0;
-  write_stream_conditions(stream_name, steam);
+  if (!write_water_stream(stream_name, kSteam, temperature_f, pressure_psia, mass_rate)) return;
 
   // A rerun over a report that has its steam feeds the steam once.
   add_to_list_slot_once(target, "INLET STREAM", stream_name);

@@ -20,11 +20,10 @@
 
 #include <string>
 
+#include "equipment/water_streams.h"
 #include "host/object_store.h"
 
 namespace tw {
-
-inline constexpr double kWaterMolecularWeight = 18.02;
 
 void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValueObject& results,
                           int stage);

@@ -9,11 +9,10 @@
 #include "common/slot_units.h"
 #include "common/stage_numbers.h"
 #include "equipment/side_stripper_attachment.h"
-#include "equipment/stripping_steam.h"
 #include "equipment/type3_stage_values.h"
+#include "equipment/water_streams.h"
 #include "host/services.h"
 #include "streams/port_streams.h"
-#include "streams/stream_properties.h"
 
 namespace tw {
 
@@ -93,25 +92,9 @@ bool make_water_draw(CvkValueObject& tower, const CvkValueObject& record, double
   if (!tower.GetValue(port, stream_name) || stream_name.empty()) return false;
   tower.DeleteSlots(port);
 
-  const double temperature_k = convert_slot_units(temperature_f, "DEG F", "DEG K");
-  const double pressure_atm = convert_slot_units(pressure_psia, "PSIA", "ATM");
-  const double density_gcc = lib_den_for_phase("Water", temperature_k, pressure_atm, "liquid");
-  const double density_pcf = convert_slot_units(density_gcc, "gm/cc", "PCF");
-
-  {
-    CvkSimCaseObject stream = open_stream(stream_name, 0);
-    if (!stream.IsValid()) return false;
-    stream.SetValue("PRIMARY FLUID COMPONENT", "Water");
+  if (!write_water_stream(stream_name, kLiquidWater, temperature_f, pressure_psia, mass_rate)) {
+    return false;
   }
-  PropertySet water;
-  water.pressure = pressure_psia;
-  water.temperature = temperature_f;
-  water.molar_flow = mass_rate / kWaterMolecularWeight;
-  water.mass_flow = mass_rate;
-  water.molecular_weight = kWaterMolecularWeight;
-  water.density = density_pcf;
-  water.vapour_fraction = 0.0;
-  write_stream_conditions(stream_name, water);
 
   const int main_stages = water_draw_stage_count(tower);
   if (leading_stage_number(stage_text) > main_stages) {
