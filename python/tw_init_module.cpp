@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "standin/report_file.h"
 #include "standin/session.h"
@@ -70,27 +71,33 @@ int listed_kind(const Session& session, const std::string& name) {
   return 0;
 }
 
+// The blocks to run: the report's own when `blocks` is None. Every entry is
+// checked before any block runs.
+std::vector<tw::standin::BlockEntry> requested_blocks(const Session& session,
+                                                      const py::object& blocks) {
+  if (blocks.is_none()) return session.settings().blocks;
+  if (py::isinstance<py::str>(blocks)) {
+    throw py::type_error("blocks is a list of names or (name, kind) pairs, not one text");
+  }
+  std::vector<tw::standin::BlockEntry> requested;
+  for (const py::handle& block : blocks) {
+    if (py::isinstance<py::str>(block)) {
+      const std::string name = block.cast<std::string>();
+      requested.push_back({name, listed_kind(session, name)});
+      continue;
+    }
+    py::tuple pair = py::cast<py::tuple>(block);
+    if (pair.size() != 2) throw py::value_error("a block is a name or a (name, kind) pair");
+    requested.push_back({pair[0].cast<std::string>(), block_kind(pair[1])});
+  }
+  return requested;
+}
+
 py::list run(Report& report, const py::object& blocks) {
   Session& session = *report.session;
   const std::size_t runs_before = session.runs().size();
-  if (blocks.is_none()) {
-    for (const tw::standin::BlockEntry& block : session.settings().blocks) {
-      session.run(block.name, block.kind, &tw_init_main_init);
-    }
-  } else {
-    if (py::isinstance<py::str>(blocks)) {
-      throw py::type_error("blocks is a list of names or (name, kind) pairs, not one text");
-    }
-    for (const py::handle& block : blocks) {
-      if (py::isinstance<py::str>(block)) {
-        const std::string name = block.cast<std::string>();
-        session.run(name, listed_kind(session, name), &tw_init_main_init);
-      } else {
-        py::tuple pair = py::cast<py::tuple>(block);
-        if (pair.size() != 2) throw py::value_error("a block is a name or a (name, kind) pair");
-        session.run(pair[0].cast<std::string>(), block_kind(pair[1]), &tw_init_main_init);
-      }
-    }
+  for (const tw::standin::BlockEntry& block : requested_blocks(session, blocks)) {
+    session.run(block.name, block.kind, &tw_init_main_init);
   }
   py::list entries;
   py::list all = runs(report);

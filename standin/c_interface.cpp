@@ -75,7 +75,7 @@ int tw_standin_run(tw_standin_report* report, const char* block, int32_t kind,
   if (report == nullptr || block == nullptr || entry == nullptr) return 0;
   return guarded(
       [&] {
-        tw::standin::CurrentSession use(*report->session);
+        // The run makes the session current for its length.
         report->session->run(block, kind, entry);
         return static_cast<int>(report->session->runs().back().messages.size());
       },
@@ -98,8 +98,7 @@ int tw_standin_save(const tw_standin_report* report, const char* path) {
 }
 
 void tw_standin_close(tw_standin_report* report) {
-  if (report == nullptr) return;
-  if (tw::standin::current_session() == report->session.get()) tw::standin::make_current(nullptr);
+  // A session that ends is no longer the current one.
   delete report;
 }
 

@@ -67,10 +67,11 @@ def test_blocks_by_name_or_name_and_kind():
     assert by_name[0]["kind"] == 1 and by_pair[0]["kind"] == 1
     assert report.run([(drum, 7)])[0]["kind"] == 7
     assert len(report.runs) == 3
-    for blocks, error in [([(drum, "drum")], ValueError), ([(drum, True)], TypeError),
+    for blocks, error in [([drum, (drum, "drum")], ValueError), ([(drum, True)], TypeError),
                           ([(drum,)], ValueError), (drum, TypeError)]:
         with pytest.raises(error):
             report.run(blocks)
+    assert len(report.runs) == 3, "a list with a bad entry runs none of its blocks"
 
 
 def test_errors():
