@@ -81,6 +81,29 @@ out=$("$prefix/bin/tw-init" stage-value "$report" T-101 "STAGE PRESSURE" 12) ||
 # tw-init prints the value with the profile's units.
 [ "$out" = "$expected PSIA" ] || fail "the installed tw-init printed '$out', expected $expected"
 
+# add_subdirectory (as FetchContent does): the libraries and the program,
+# no tests, benchmarks, fuzz targets, Python module or install rules.
+mkdir "$scratch/subdirectory"
+cat >"$scratch/subdirectory/CMakeLists.txt" <<END
+cmake_minimum_required(VERSION 3.25)
+project(uses_tw_init LANGUAGES C CXX)
+add_subdirectory("$source_dir" tw_init)
+add_executable(stage_value "$source_dir/tests/consumer/stage_value.c")
+target_link_libraries(stage_value PRIVATE tw_init::tw_init tw_init::standin)
+END
+cmake -S "$scratch/subdirectory" -B "$scratch/subdirectory/build" -G Ninja >/dev/null
+for option in TW_BUILD_TESTS TW_BUILD_BENCH TW_BUILD_FUZZ TW_BUILD_PYTHON TW_INSTALL; do
+  grep -q "^$option:BOOL=OFF" "$scratch/subdirectory/build/CMakeCache.txt" ||
+    fail "add_subdirectory leaves $option on"
+done
+targets=$(ninja -C "$scratch/subdirectory/build" -t targets all)
+for target in tw_init/libtw_init.so tw_init/libtw_standin.so tw_init/tw-init stage_value; do
+  grep -q "^$target:" <<<"$targets" || fail "add_subdirectory does not build $target"
+done
+if grep -qE '_tests:|tw_bench:|tw_init_python' <<<"$targets"; then
+  fail "add_subdirectory builds tests, benchmarks or the Python module"
+fi
+
 if [ -n "$python" ]; then
   out=$(cd "$scratch" && PYTHONPATH="$prefix/$python_dir" "$python" -c '
 import sys, tw_init
