@@ -4,6 +4,7 @@
 // and their properties in both unit sets, the pumparound's draw and return,
 // the feed that moves from the main column to the furnace, and a second run
 // over the output, which must change nothing.
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -181,6 +182,32 @@ TEST_F(MulticolExampleTest, EverySectionIsLinkedWithItsStreams) {
   for (const std::string& name : out.object_names()) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(out.objects()[name.c_str()] == twice.objects()[name.c_str()]);
+  }
+}
+
+// The host hands the same section items to the multi-section model again
+// (their item models back at "MULTICOL"): every stream is made afresh under
+// its own name, nothing is listed twice, and the report comes out the same.
+TEST_F(MulticolExampleTest, SectionsPreprocessedAgainChangeNothing) {
+  ProgramResult first = run_example(false);
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  std::string text = read_file(dir_ / "once.json");
+  for (const char* model : {"RIGORCOL", "SIDESTRIPPER", "PUMPAROUND", "FURNACE"}) {
+    const std::string rewritten = std::string("\"ITEM MODEL\": \"") + model + "\"";
+    for (std::size_t at = text.find(rewritten); at != std::string::npos; at = text.find(rewritten)) {
+      text.replace(at, rewritten.size(), "\"ITEM MODEL\": \"MULTICOL\"");
+    }
+  }
+  std::ofstream(dir_ / "again.json") << text;
+  ProgramResult second = run({"run", "again.json", "-o", "twice.json"});
+  ASSERT_EQ(second.exit_code, 0) << second.err;
+
+  OutputReport once(dir_ / "once.json");
+  OutputReport twice(dir_ / "twice.json");
+  EXPECT_EQ(once.object_names(), twice.object_names());
+  for (const std::string& name : once.object_names()) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(once.objects()[name.c_str()] == twice.objects()[name.c_str()]);
   }
 }
 
