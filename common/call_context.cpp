@@ -32,6 +32,12 @@ CvkSimCaseObject open_stream(std::string_view name, int create) {
   return CvkSimCaseObject(name, kStreamClass, call_context().simulator_info, create);
 }
 
+CvkGenericObject open_in_case_file(std::string_view name) {
+  const CallContext& ctx = call_context();
+  const std::string file = ctx.simulator_info != nullptr ? ctx.simulator_info->FnWithPath() : "";
+  return CvkGenericObject(ctx.project, file, name, 0, 0, 0);
+}
+
 CvkGenericObject open_beside(const CvkBaseObject& other, std::string_view name) {
   return CvkGenericObject(other.UserInstance(), other.FnWithPath(), name, 0, 0, 0);
 }

@@ -44,6 +44,10 @@ CvkGenericObject open_by_name(std::string_view name);
 CvkSimCaseObject open_block(std::string_view name);
 // CvkSimCaseObject(name, 705, simulator_info, create).
 CvkSimCaseObject open_stream(std::string_view name, int create = 0);
+// CvkGenericObject(project, simulator case's FnWithPath(), name, 0, 0, 0): an
+// object of the simulator case's file given with its path, as the type 3
+// results are opened.
+CvkGenericObject open_in_case_file(std::string_view name);
 // CvkGenericObject(other.UserInstance(), other.FnWithPath(), name, 0, 0, 0).
 CvkGenericObject open_beside(const CvkBaseObject& other, std::string_view name);
 

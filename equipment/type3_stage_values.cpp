@@ -18,13 +18,6 @@ void read_units(const CvkValueObject& tower, std::string_view slot, std::string&
 
 }  // namespace
 
-CvkGenericObject open_in_case_file(std::string_view name) {
-  const CallContext& ctx = call_context();
-  const std::string file =
-      ctx.simulator_info != nullptr ? ctx.simulator_info->FnWithPath() : ctx.simulator_file;
-  return CvkGenericObject(ctx.project, file, name, 0, 0, 0);
-}
-
 std::string stage_key_of(const CvkValueObject& object, std::string_view slot) {
   CvkSlot value;
   if (!object.GetValueWithInheritance(slot, value)) return {};

@@ -21,10 +21,6 @@
 
 namespace tw {
 
-// An object opened by name in the simulator case's file given with its path,
-// as the type 3 results are: CvkGenericObject(project, FnWithPath, name).
-CvkGenericObject open_in_case_file(std::string_view name);
-
 // A stage key of the type 3 results: the slot (read with inheritance) as
 // `slot_to_text` makes it; empty when the slot is missing.
 std::string stage_key_of(const CvkValueObject& object, std::string_view slot);

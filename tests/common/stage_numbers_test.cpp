@@ -42,6 +42,21 @@ TEST(StageNumbers, TruncationTowardZeroWithoutOverflow) {
   EXPECT_EQ(stage_label(truncate_stage_number(1.0e300) + 1), std::to_string(INT_MAX));
 }
 
+TEST(StageNumbers, LeadingWholeNumberOfAStageText) {
+  struct Case {
+    const char* text;
+    int expected;
+  };
+  const Case cases[] = {
+      {"27", 27},         {"21.5", 21}, {" 12 A", 12}, {"-3", -3}, {"+4", 4},
+      {"SUBC", 0},        {"", 0},      {".5", 0},     {"99999999999999999999", INT_MAX - 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(leading_stage_number(c.text), c.expected);
+  }
+}
+
 TEST(StageNumbers, Labels) {
   EXPECT_EQ(stage_label(-1), "-1");
   EXPECT_EQ(thermosiphon_label(11), "11 - Thermosiphon");
