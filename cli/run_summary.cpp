@@ -1,6 +1,7 @@
 #include "cli/run_summary.h"
 
 #include <cstdio>
+#include <unordered_set>
 
 namespace tw::cli {
 namespace {
@@ -64,6 +65,16 @@ std::string summary_line(const standin::RunEntry& entry) {
               ? "no unit operations"
               : counted(entry.created_objects.size(), "unit operation", "unit operations") + " (" +
                     joined(entry.created_objects) + ")";
+  // Objects that are neither streams nor listed unit operations: copies of
+  // stage profiles and the like.
+  const std::unordered_set<std::string> counted_already = [&] {
+    std::unordered_set<std::string> names(streams.begin(), streams.end());
+    names.insert(entry.created_objects.begin(), entry.created_objects.end());
+    return names;
+  }();
+  std::size_t others = 0;
+  for (const std::string& name : entry.new_objects) others += counted_already.count(name) == 0 ? 1u : 0u;
+  if (others > 0) line += "; " + counted(others, "other object", "other objects") + " created";
   line += "; " + messages_text(entry);
   return line;
 }

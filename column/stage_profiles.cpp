@@ -43,11 +43,25 @@ void find_units_object(std::string_view block, std::string& out) {
 void read_stage_units(std::string_view units_object, StageUnits& units) {
   units = StageUnits{};
   CvkGenericObject source = open_by_name(units_object);
-  if (!source.IsValid()) return;
-  std::string text;
-  if (source.GetValueWithInheritance("stage flow rate units", text)) units.flow = text;
-  if (source.GetValueWithInheritance("stage pressure units", text)) units.pressure = text;
-  if (source.GetValueWithInheritance("stage temperature units", text)) units.temperature = text;
+  if (!source.IsValid()) {
+    notice_write(kNoticeDefaultTaken, "the stage units object \"" + std::string(units_object) +
+                                          "\" is missing: PSIA, DEG F and LBMOL/H assumed");
+    return;
+  }
+  // A missing units slot takes the English default; the host records that.
+  auto read = [&](const char* slot, std::string& out) {
+    std::string text;
+    if (source.GetValueWithInheritance(slot, text)) {
+      out = text;
+    } else {
+      notice_write(kNoticeDefaultTaken, "\"" + std::string(slot) + "\" of " +
+                                            std::string(units_object) + " is missing: \"" + out +
+                                            "\" assumed");
+    }
+  };
+  read("stage flow rate units", units.flow);
+  read("stage pressure units", units.pressure);
+  read("stage temperature units", units.temperature);
 }
 
 StageState read_stage_state(std::string_view block, std::string_view stage,

@@ -63,29 +63,20 @@ class UnitsSession {
 bool is_usable(const CvkBaseObject* object) { return object != nullptr && object->IsValid() != 0; }
 
 // Stores the call's objects in the call context and checks them in order;
-// shows the message of the first that fails.
-bool enter_call_context(CvkBase* project, CvkSimCase* simulator_info,
-                        CvkSimCaseObject* flowsheet_area) {
+// the message of the first that fails, or null when all are usable.
+const char* enter_call_context(CvkBase* project, CvkSimCase* simulator_info,
+                               CvkSimCaseObject* flowsheet_area) {
   CallContext& ctx = call_context();
   ctx.project = project;
   ctx.simulator_info = simulator_info;
   ctx.flowsheet_area = flowsheet_area;
-  if (!is_usable(project)) {
-    m_printf("Unable to obtain project information.");
-    return false;
-  }
-  if (!is_usable(simulator_info)) {
-    m_printf("Unable to obtain valid simulator information.");
-    return false;
-  }
-  if (!is_usable(flowsheet_area)) {
-    m_printf("Unable to obtain valid flowsheet area information.");
-    return false;
-  }
+  if (!is_usable(project)) return "Unable to obtain project information.";
+  if (!is_usable(simulator_info)) return "Unable to obtain valid simulator information.";
+  if (!is_usable(flowsheet_area)) return "Unable to obtain valid flowsheet area information.";
   // A case without a file name leaves the name of the previous call in place.
   std::string file = simulator_info->Fn();
   if (!file.empty()) ctx.simulator_file = std::move(file);
-  return true;
+  return nullptr;
 }
 
 void preprocess_block(std::string_view block, int block_kind, HostList* created_objects) {
@@ -99,13 +90,20 @@ void preprocess_block(std::string_view block, int block_kind, HostList* created_
     UnitsSession units;
     const int model_code = classify_flash_model(block);
     preprocess_flash(model_code, block);
+  } else {
+    notice_write(kNoticeSkipped, "block kind " + std::to_string(block_kind) +
+                                     " is neither a tower (0) nor a flash drum (1)");
   }
 }
 
 void main_init(CvkBase* project, CvkSimCase* simulator_info, CvkSimCaseObject* flowsheet_area,
                std::string_view block, int block_kind, HostList* created_objects) {
   WaitCursor cursor;
-  if (!enter_call_context(project, simulator_info, flowsheet_area)) return;
+  if (const char* failure = enter_call_context(project, simulator_info, flowsheet_area)) {
+    m_printf("%s", failure);
+    notice_write(kNoticeSkipped, failure);
+    return;
+  }
 
   StatusWindow status;
   status_write(1, 3, "Opening simulator report.");

@@ -1,11 +1,14 @@
 #include "entry/tower_dispatch.h"
 
+#include <string>
+
 #include "drivers/column_driver.h"
 #include "drivers/simulator_fixups.h"
 #include "common/call_context.h"
 #include "entry/side_equipment_checks.h"
 #include "entry/tower_kind.h"
 #include "equipment/water_draws.h"
+#include "host/services.h"
 #include "multisection/multisection_model.h"
 #include "streams/column_streams.h"
 
@@ -27,6 +30,7 @@ void preprocess_stripper(std::string_view block, HostList* created_objects,
 
 void preprocess_tower(int tower_kind, std::string_view block, HostList* created_objects) {
   const int type = simulator_type();
+  if (!open_block(block).IsValid()) notice_write(kNoticeSkipped, "the block cannot be opened");
   if (type == 7) {
     fix_column_type7(block, created_objects);
     return;
@@ -57,6 +61,8 @@ void preprocess_tower(int tower_kind, std::string_view block, HostList* created_
       } else if (type == 6) {
         fixed = fix_stripper_type6(block);
       } else {
+        notice_write(kNoticeSkipped, "simulator type " + std::to_string(type) +
+                                         " has no procedure for a side stripper (types 4 and 6 have)");
         break;
       }
       preprocess_stripper(block, created_objects, fixed);
@@ -65,7 +71,14 @@ void preprocess_tower(int tower_kind, std::string_view block, HostList* created_
     case kStripperColumn:
       preprocess_stripper(block, created_objects);
       break;
-    default:  // furnace and pumparound sections
+    case kFurnaceSection:
+      notice_write(kNoticeSkipped, "a furnace section is preprocessed with its multi-section column");
+      break;
+    case kPumparoundSection:
+      notice_write(kNoticeSkipped,
+                   "a pumparound section is preprocessed with its multi-section column");
+      break;
+    default:
       break;
   }
 }

@@ -23,8 +23,19 @@ int classify_flash_model(std::string_view block_name) {
 }
 
 void preprocess_flash(int model_code, std::string_view block) {
-  if (simulator_type() != 1) return;
-  if (model_code != kTwoOutletDrum && model_code != kThreeOutletDrum) return;
+  const int type = simulator_type();
+  if (type != 1) {
+    notice_write(kNoticeSkipped, "simulator type " + std::to_string(type) +
+                                     " has no flash procedure (only type 1 has)");
+    return;
+  }
+  if (model_code != kTwoOutletDrum && model_code != kThreeOutletDrum) {
+    std::string item_model;
+    open_block(block).GetValueWithInheritance("ITEM MODEL", item_model);
+    notice_write(kNoticeSkipped, "model \"" + item_model + "\" is not handled");
+    return;
+  }
+  if (!open_block(block).IsValid()) notice_write(kNoticeSkipped, "the block cannot be opened");
   status_write(30, 3, "Determining feed streams.");
   map_flash_feeds(block);
   status_write(30, 3, "Determining overhead vapor product light liquid and heavy liq product streams.");

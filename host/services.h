@@ -93,6 +93,17 @@ int m_messageBox(void* owner, std::string_view text, std::string_view title, int
 void process_events();
 void l_obj_commit(int flags);
 
+// ---- Notices for the host's record of a call --------------------------------
+
+// What the library tells the host about a call beyond its messages, for the
+// host's record of the block; nothing is shown to the user by the library.
+// kNoticeSkipped: the block is left untouched, `text` says why (the first
+// reason of a call counts). kNoticeDefaultTaken: a value was missing and a
+// default was used, `text` names the object and the slot.
+inline constexpr int kNoticeSkipped = 1;
+inline constexpr int kNoticeDefaultTaken = 2;
+void notice_write(int kind, std::string_view text);
+
 // ---- Naming -----------------------------------------------------------------
 
 // A non-empty stream name of at most `max_length` characters for the port

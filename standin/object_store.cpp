@@ -379,6 +379,7 @@ CvkGenericObject::CvkGenericObject(CvkUserInstance* user_instance, std::string_v
 CvkSimCaseObject::CvkSimCaseObject(std::string_view name, int class_code,
                                    const CvkBaseObject* parent, int create) {
   Bind(open_in(session_under(parent), name, class_code == 3005, create));
+  if (create != 0 && class_code == 705 && IsValid()) Data()->session->note_stream(*Data());
 }
 
 CvkStream::CvkStream(std::string_view name, int /*class_code*/, const CvkBase* project,

@@ -199,6 +199,15 @@ void Session::record_warning(std::string text) {
   if (on_warning) on_warning(warnings_.back());
 }
 
+void Session::record_skipped(std::string_view reason) {
+  if (run_start_ && run_start_->skipped.empty()) run_start_->skipped = std::string(reason);
+}
+
+void Session::record_default_taken(std::string_view text) {
+  if (run_start_ && !run_start_->defaults_taken.emplace(text).second) return;
+  record_warning(std::string(text));
+}
+
 std::vector<std::string> Session::created() const {
   std::vector<std::string> names;
   std::unordered_set<std::string> seen;
@@ -223,7 +232,7 @@ void Session::begin_run(std::string_view block, int kind) {
   created_list_.reset(list2_create());
   clear_status();
   run_start_ = RunStart{std::string(block), kind, messages_.size(), warnings_.size(),
-                        created_.size()};
+                        created_.size(), {}, {}, {}};
   write_log_.begin();
 }
 
@@ -232,15 +241,14 @@ void Session::end_run() {
   RunEntry entry;
   entry.block = run_start_->block;
   entry.kind = run_start_->kind;
+  entry.skipped = std::move(run_start_->skipped);
   for (const HostList::Item& item : created_list_->items()) entry.created_objects.push_back(item.text);
   std::unordered_set<std::string> seen;
   for (std::size_t i = run_start_->created; i < created_.size(); ++i) {
     if (find(created_[i]) && seen.insert(created_[i]).second) entry.new_objects.push_back(created_[i]);
   }
-  const std::unordered_set<std::string> unit_operations(entry.created_objects.begin(),
-                                                        entry.created_objects.end());
   for (const std::string& name : entry.new_objects) {
-    if (unit_operations.count(name) == 0) entry.created_streams.push_back(name);
+    if (run_start_->streams.count(find(name).get()) != 0) entry.created_streams.push_back(name);
   }
   write_log_.end();
   entry.changed = write_log_.take();

@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -102,7 +103,7 @@ struct RunEntry {
   std::string skipped;  // why the library left the block untouched; empty when it did not
   std::vector<std::string> created_objects;  // items of the created-objects list
   std::vector<std::string> new_objects;      // every object created in the store
-  std::vector<std::string> created_streams;  // new objects that are no listed unit operation
+  std::vector<std::string> created_streams;  // new objects created as simulator streams
   std::vector<ChangedObject> changed;        // objects of before the block, written by it
   std::vector<MessageRecord> messages;
   // Each distinct status line (percent, code and text) once, in the order it
@@ -166,6 +167,15 @@ class Session : public CvkUserInstance {
   void record_status(int percent, int code, std::string_view text);
   void record_message(MessageRecord message);
   void record_warning(std::string text);
+  // Why the library leaves the current run's block untouched; the first reason counts.
+  void record_skipped(std::string_view reason);
+  // A default the library took: a warning, recorded once per run however
+  // often the same default is taken.
+  void record_default_taken(std::string_view text);
+  // `object` was opened for creation as a simulator stream (class code 705).
+  void note_stream(const CvkObjectData& object) {
+    if (run_start_) run_start_->streams.insert(&object);
+  }
   // A slot of `object` was written (the store's write path calls this).
   void note_write(const CvkObjectData& object, std::string_view slot) {
     write_log_.note_write(object, slot);
@@ -255,6 +265,9 @@ class Session : public CvkUserInstance {
     std::string block;
     int kind = 0;
     std::size_t messages = 0, warnings = 0, created = 0;
+    std::string skipped;
+    std::unordered_set<std::string> defaults_taken;
+    std::unordered_set<const CvkObjectData*> streams;
   };
   std::optional<RunStart> run_start_;
   std::vector<RunEntry> runs_;

@@ -47,6 +47,16 @@ int m_messageBox(void* /*owner*/, std::string_view text, std::string_view title,
   return 1;  // OK
 }
 
+void notice_write(int kind, std::string_view text) {
+  tw::standin::Session* session = current_session();
+  if (session == nullptr) return;
+  if (kind == kNoticeSkipped) {
+    session->record_skipped(text);
+  } else if (kind == kNoticeDefaultTaken) {
+    session->record_default_taken(text);
+  }
+}
+
 void process_events() {}
 
 // The stand-in store writes through: there is nothing pending to keep.

@@ -125,7 +125,11 @@ void stage_liquid_density(std::string_view owner, double& density, std::string_v
     density = 0.0;
     scan_port_densities(owner, "Inlet Stream", vapour_not_wanted, density, "", "");
   }
-  if (!(density > 0.0)) density = kDefaultLiquidDensity;
+  if (!(density > 0.0)) {
+    density = kDefaultLiquidDensity;
+    notice_write(kNoticeDefaultTaken, "no \"TOTAL MASS DENSITY\" of a liquid exit or inlet stream of " +
+                                          std::string(owner) + ": 62.4 PCF assumed");
+  }
 }
 
 void stage_vapour_density(std::string_view owner, double& density, double pressure_psia,
@@ -140,6 +144,8 @@ void stage_vapour_density(std::string_view owner, double& density, double pressu
   if (!(density > 0.0)) {
     density = 0.0;
     ideal_gas_density(pressure_psia, temperature_f, molecular_weight, density);
+    notice_write(kNoticeDefaultTaken, "no \"VAPOR MASS DENSITY\" of a vapour exit or inlet stream of " +
+                                          std::string(owner) + ": the ideal-gas density used");
   }
 }
 
@@ -158,6 +164,10 @@ void product_molecular_weight_range(std::string_view owner, double& heaviest, do
   for (std::string_view slot :
        {"BOTTOMS PRODUCT", "Overhead Vapor product", "Overhead liquid product", "Exit Stream"}) {
     slot_molecular_weight_range(owner, slot, lightest, heaviest);
+  }
+  if (!(lightest > 0.0) || !(heaviest > 0.0)) {
+    notice_write(kNoticeDefaultTaken, "no \"MOLECULAR WEIGHT\" of a product stream of " +
+                                          std::string(owner) + ": 18 (lightest) and 28.5 (heaviest) assumed");
   }
   if (!(lightest > 0.0)) lightest = kDefaultLightestMw;
   if (!(heaviest > 0.0)) heaviest = kDefaultHeaviestMw;

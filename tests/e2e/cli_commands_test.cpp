@@ -78,8 +78,12 @@ TEST_F(CliCommandsTest, StrictTurnsFindingsIntoExitOne) {
     int exit_code;
   };
   const Case cases[] = {
-      {"clean run", {"run", example("column.json").string(), "-o", "c.json"}, 0},
-      {"clean run, strict", {"run", example("column.json").string(), "-o", "c.json", "--strict"}, 0},
+      {"clean run", {"run", example("flash_drum.json").string(), "-o", "c.json"}, 0},
+      {"clean run, strict", {"run", example("flash_drum.json").string(), "-o", "c.json", "--strict"}, 0},
+      {"default taken", {"run", example("column.json").string(), "-o", "c.json"}, 0},
+      {"default taken, strict", {"run", example("column.json").string(), "-o", "c.json", "--strict"}, 1},
+      {"skipped", {"run", "drum.json", "--block", "V-1", "--kind", "7", "-o", "d.json"}, 0},
+      {"skipped, strict", {"run", "drum.json", "--block", "V-1", "--kind", "7", "-o", "d.json", "--strict"}, 1},
       {"message", {"run", "drum.json", "--flash", "V-1", "-o", "d.json"}, 0},
       {"message, strict", {"run", "drum.json", "--flash", "V-1", "-o", "d.json", "--strict"}, 1},
   };
@@ -89,6 +93,108 @@ TEST_F(CliCommandsTest, StrictTurnsFindingsIntoExitOne) {
     EXPECT_EQ(result.exit_code, c.exit_code) << result.err;
     EXPECT_NE(result.out.find("wrote "), std::string::npos);  // the output is written all the same
   }
+}
+
+// A report of one block, of the simulator type and with the slots given.
+std::string one_block_report(int simulator_type, const std::string& block_slots) {
+  return R"({"format": "tw-init-report", "version": 1, "project": {"name": "P"},
+      "simulator": {"file": "c.rep", "type": )" + std::to_string(simulator_type) +
+         R"(}, "flowsheet_area": "A", "objects": {"B-1": {)" + block_slots + "}}}";
+}
+
+TEST_F(CliCommandsTest, ABlockTheLibraryLeavesAloneSaysWhy) {
+  struct Case {
+    const char* name;
+    int simulator_type;
+    const char* slots;
+    std::vector<std::string> block;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"flash model", 1, R"("ITEM MODEL": "FLASH2")", {"--flash", "B-1"},
+       "model \"FLASH2\" is not handled"},
+      {"flash of another simulator", 3, R"("ITEM MODEL": "VLSEP2")", {"--flash", "B-1"},
+       "simulator type 3 has no flash procedure (only type 1 has)"},
+      {"block kind", 1, R"("ITEM MODEL": "RADFRAC")", {"--block", "B-1", "--kind", "7"},
+       "block kind 7 is neither a tower (0) nor a flash drum (1)"},
+      {"furnace section", 1, R"("FURNACE NAME": "F-1")", {"--tower", "B-1"},
+       "a furnace section is preprocessed with its multi-section column"},
+      {"pumparound section", 1, R"("PUMPAROUND NAME": "PA-1")", {"--tower", "B-1"},
+       "a pumparound section is preprocessed with its multi-section column"},
+      {"side stripper of simulator type 1", 1, R"("ITEM MODEL": "SIDESTRIPPER")", {"--tower", "B-1"},
+       "simulator type 1 has no procedure for a side stripper (types 4 and 6 have)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("r.json", one_block_report(c.simulator_type, c.slots));
+    std::vector<std::string> args = {"run", "r.json", "-o", "out.json"};
+    args.insert(args.end(), c.block.begin(), c.block.end());
+    ProgramResult result = run(args);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_NE(result.out.find(": not preprocessed: " + std::string(c.reason) + "\n"),
+              std::string::npos)
+        << result.out;
+    OutputReport out(dir_ / "out.json");
+    ASSERT_TRUE(out.run()[0].HasMember("skipped"));
+    EXPECT_STREQ(out.run()[0]["skipped"].GetString(), c.reason);
+  }
+  // A block that is preprocessed has no "skipped".
+  ASSERT_EQ(run({"run", example("flash_drum.json").string(), "-o", "out.json"}).exit_code, 0);
+  EXPECT_FALSE(OutputReport(dir_ / "out.json").run()[0].HasMember("skipped"));
+}
+
+TEST_F(CliCommandsTest, DefaultsTakenAreWarningsOnStandardErrorAndInTheRunEntry) {
+  // Neither stage units nor stream data: every default is taken, each said once.
+  write("r.json", kReport);
+  ProgramResult result = run({"run", "r.json", "-o", "out.json"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  const char* warnings[] = {
+      "\"stage flow rate units\" of T-1 is missing: \"LBMOL/H\" assumed",
+      "\"stage temperature units\" of T-1 is missing: \"DEG F\" assumed",
+      "no \"MOLECULAR WEIGHT\" of a product stream of T-1: 18 (lightest) and 28.5 (heaviest) assumed",
+      "no \"TOTAL MASS DENSITY\" of a liquid exit or inlet stream of T-1: 62.4 PCF assumed",
+      "no \"VAPOR MASS DENSITY\" of a vapour exit or inlet stream of T-1: the ideal-gas density used",
+  };
+  OutputReport out(dir_ / "out.json");
+  const rapidjson::Value& recorded = out.run()[0]["warnings"];
+  ASSERT_EQ(recorded.Size(), std::size(warnings));
+  for (std::size_t i = 0; i < std::size(warnings); ++i) {
+    EXPECT_STREQ(recorded[static_cast<rapidjson::SizeType>(i)].GetString(), warnings[i]);
+    EXPECT_NE(result.err.find("T-1: warning: " + std::string(warnings[i]) + "\n"), std::string::npos)
+        << result.err;
+  }
+  EXPECT_EQ(lines(result.err), std::size(warnings));
+  EXPECT_NE(result.out.find("; no messages, 5 warnings\n"), std::string::npos) << result.out;
+}
+
+TEST_F(CliCommandsTest, TheRunEntryListsTheStreamsCreatedAndTheSlotsWritten) {
+  ASSERT_EQ(run({"run", example("flash_drum.json").string(), "-o", "out.json"}).exit_code, 0);
+  OutputReport drum(dir_ / "out.json");
+  const rapidjson::Value& entry = drum.run()[0];
+  EXPECT_EQ(entry["created_streams"].Size(), 0u);
+  ASSERT_TRUE(entry["changed"].HasMember("V-210"));
+  std::vector<std::string> slots;
+  for (const rapidjson::Value& slot : entry["changed"]["V-210"].GetArray()) slots.push_back(slot.GetString());
+  // In the order first written; "Flash Liquid Product" is written and then
+  // removed again for a drum with a light and a heavy liquid.
+  EXPECT_EQ(slots, (std::vector<std::string>{"Feed 1", "Feed 2", "Flash Vapor Product",
+                                             "Flash Liquid Product", "Flash Heavy Liquid Product",
+                                             "Flash Light Liquid Product", "Flash Duty"}))
+      << ::testing::PrintToString(slots);
+
+  ProgramResult column = run({"run", example("column.json").string(), "-o", "column.json"});
+  ASSERT_EQ(column.exit_code, 0);
+  OutputReport out(dir_ / "column.json");
+  const rapidjson::Value& run_entry = out.run()[0];
+  ASSERT_EQ(run_entry["created_streams"].Size(), 4u);
+  EXPECT_STREQ(run_entry["created_streams"][1].GetString(), "T-101-Reflux");
+  // Created streams are named, not their slots; objects of before the run are.
+  EXPECT_FALSE(run_entry["changed"].HasMember("T-101-Reflux"));
+  EXPECT_TRUE(run_entry["changed"].HasMember("T-101"));
+  EXPECT_NE(column.out.find("T-101 (tower): 16 slots written on 2 objects (T-101, T-101 STAGE "
+                            "LIQUID FLOW); 4 streams created"),
+            std::string::npos)
+      << column.out;
 }
 
 TEST_F(CliCommandsTest, RunReadsStandardInputAndSeveralReports) {
@@ -148,7 +254,7 @@ TEST_F(CliCommandsTest, ProgressOnATerminalOnlyWithAClosingLine) {
   const std::string shown = read_file(dir_ / "terminal.txt");
   EXPECT_NE(shown.find("loading r.json"), std::string::npos) << shown;
   EXPECT_NE(shown.find("1 block, "), std::string::npos) << shown;
-  EXPECT_NE(shown.find(" messages, 0 warnings in "), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" warnings in "), std::string::npos) << shown;
 
   ProgramResult plain = run({"run", "r.json", "-o", "out.json"});
   EXPECT_EQ(plain.err.find('\r'), std::string::npos);

@@ -58,7 +58,7 @@ TEST_F(CrudeTowerExampleTest, StrippersPumparoundsExchangerAndWaterDrawsGetTheir
   ASSERT_NO_FATAL_FAILURE(run_twice("crude_tower_type3.json"));
   EXPECT_NE(first_summary_.find("5 unit operations (T-301 SS - #, T-301 SS - #1, "
                                 "PA 4 to 2 #T-301, PA 26 to 13 #T-301, T-301 Side-HX - #); "
-                                "no messages"),
+                                "14 other objects created; no messages"),
             std::string::npos)
       << first_summary_;
   OutputReport out(dir_ / "once.json");

@@ -108,13 +108,14 @@ TEST(ReportFile, SavingIsStableAndNumbersRoundTrip) {
 
 TEST(ReportFile, RunEntriesAndCreatedObjectsAreWritten) {
   auto session = load_report_text(kReport);
-  session->run("T-101", 0, [](CvkBase* project, CvkSimCase*, CvkSimCaseObject*, const char*,
-                              std::int32_t, HostList* created) {
+  session->run("T-101", 0, [](CvkBase* project, CvkSimCase* simulator_case, CvkSimCaseObject*,
+                              const char*, std::int32_t, HostList* created) {
     CvkGenericObject made(project, "", "T-101 PA-1", 1);
     made.SetValue("ITEM MODEL", "PUMPAROUND");
     list2_append_to_end(created, "T-101 PA-1", 0);
-    CvkGenericObject stream(project, "", "T-101-Reflux", 1);
+    CvkSimCaseObject stream("T-101-Reflux", 705, simulator_case, 1);
     stream.SetValue("VAPOR FRACTION", 0.0, "");
+    CvkGenericObject table(project, "", "T-101 COPY", 1);  // created, but no stream
     CvkGenericObject block(project, "", "T-101", 0);
     block.SetValue("Reflux", "T-101-Reflux");
     block.SetValue("reflux", "T-101-Reflux");  // one slot, written twice

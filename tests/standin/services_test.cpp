@@ -6,6 +6,7 @@
 
 #include "host/cursor.h"
 #include "host/services.h"
+#include "standin/session.h"
 #include "tests/support/report_builder.h"
 
 namespace {
@@ -131,6 +132,27 @@ TEST(Messages, RecordedWholeAndInOrder) {
   EXPECT_EQ(r.status()[0].text, "Opening simulator report.");
   r.clear_records();
   EXPECT_TRUE(r.messages().empty());
+}
+
+TEST(Notices, TheFirstSkipReasonAndEachDefaultOncePerRun) {
+  tw::test::Report r;
+  tw::standin::Session& session = r.session();
+  auto entry = [](CvkBase*, CvkSimCase*, CvkSimCaseObject*, const char*, std::int32_t, HostList*) {
+    notice_write(kNoticeSkipped, "first reason");
+    notice_write(kNoticeSkipped, "second reason");
+    for (int i = 0; i < 3; ++i) notice_write(kNoticeDefaultTaken, "\"stage pressure units\" missing");
+    notice_write(kNoticeDefaultTaken, "62.4 PCF assumed");
+  };
+  session.run("T-1", 0, entry);
+  session.run("T-1", 0, entry);
+  ASSERT_EQ(session.runs().size(), 2u);
+  for (const tw::standin::RunEntry& run : session.runs()) {
+    EXPECT_EQ(run.skipped, "first reason");
+    EXPECT_EQ(run.warnings,
+              (std::vector<std::string>{"\"stage pressure units\" missing", "62.4 PCF assumed"}));
+  }
+  notice_write(kNoticeSkipped, "outside a run");  // no run to record it in
+  EXPECT_EQ(session.runs().back().skipped, "first reason");
 }
 
 TEST(Cursor, RestoredOnlyWhenThePreviousCursorIsSetAgain) {
