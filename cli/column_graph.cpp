@@ -185,22 +185,23 @@ std::string column_graph(const standin::Session& session, const std::string& blo
   }
 
   // Feeds and products with their stages.
-  const std::vector<std::string> feeds = entries_of(*block, "Inlet Stream");
-  const std::vector<std::string> feed_stages = entries_of(*block, "Inlet Stream Stage");
-  for (std::size_t i = 0; i < feeds.size(); ++i) {
-    if (feeds[i].empty()) continue;
-    const std::string stage = i < feed_stages.size() ? feed_stages[i] : "";
-    const std::string to = is_stage_text(stage) ? graph.stage_node(stage) : graph.column_node("column");
-    graph.edge(graph.stream_node(feeds[i], created.count(feeds[i]) != 0), to, "");
-  }
-  const std::vector<std::string> products = entries_of(*block, "Exit Stream");
-  const std::vector<std::string> product_stages = entries_of(*block, "Exit Stream Stage");
-  for (std::size_t i = 0; i < products.size(); ++i) {
-    if (products[i].empty()) continue;
-    const std::string stage = i < product_stages.size() ? product_stages[i] : "";
-    const std::string from = is_stage_text(stage) ? graph.stage_node(stage) : graph.column_node("column");
-    graph.edge(from, graph.stream_node(products[i], created.count(products[i]) != 0), "");
-  }
+  auto connect_streams = [&](const char* list_slot, const char* stage_slot, bool feeds) {
+    const std::vector<std::string> streams = entries_of(*block, list_slot);
+    const std::vector<std::string> stages = entries_of(*block, stage_slot);
+    for (std::size_t i = 0; i < streams.size(); ++i) {
+      if (streams[i].empty()) continue;
+      const std::string stage = i < stages.size() ? stages[i] : "";
+      const std::string at = is_stage_text(stage) ? graph.stage_node(stage) : graph.column_node("column");
+      const std::string stream = graph.stream_node(streams[i], created.count(streams[i]) != 0);
+      if (feeds) {
+        graph.edge(stream, at, "");
+      } else {
+        graph.edge(at, stream, "");
+      }
+    }
+  };
+  connect_streams("Inlet Stream", "Inlet Stream Stage", true);
+  connect_streams("Exit Stream", "Exit Stream Stage", false);
 
   // The streams the column steps make or take over, at the condenser or reboiler.
   struct ColumnStream {

@@ -29,10 +29,6 @@ constexpr const char* kReport = R"({
 
 class CliCommandsTest : public ProgramTest {
  protected:
-  fs::path write(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
-    return dir_ / name;
-  }
   static std::size_t lines(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
   }

@@ -21,13 +21,7 @@ constexpr const char* kSmallReport = R"({
   }
 })";
 
-class CliTest : public ProgramTest {
- protected:
-  fs::path write(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
-    return dir_ / name;
-  }
-};
+using CliTest = ProgramTest;
 
 TEST_F(CliTest, HelpAndVersionExitZero) {
   ProgramResult help = run({"--help"});

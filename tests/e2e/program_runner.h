@@ -62,6 +62,12 @@ class ProgramTest : public ::testing::Test {
     return fs::path(TW_SOURCE_DIR) / "examples" / name;
   }
 
+  // Writes `text` to the file `name` in the scratch folder.
+  fs::path write(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+    return dir_ / name;
+  }
+
   // Runs tw-init with `args` from the scratch folder; standard input is
   // empty, or the file `input` (relative to the scratch folder). The
   // `wrapper` command, when given, runs it (e.g. {"setpriv", "--reuid=65534"}).
