@@ -206,10 +206,13 @@ TEST_F(ReportFaultsTest, FailedWritesKeepTheOldOutputAndLeaveNoTemporary) {
   write("r.json", kSmallReport);
   write("old.json", "old output");
 
+  // The blocks' warnings come first; the error is the one line after them.
   ProgramResult full = run({"run", "r.json", "-o", "/dev/full"});
   EXPECT_EQ(full.exit_code, 3);
-  EXPECT_NE(full.err.find("/dev/full"), std::string::npos) << full.err;
-  EXPECT_EQ(std::count(full.err.begin(), full.err.end(), '\n'), 1) << full.err;
+  const std::size_t error_line = full.err.find("tw-init: ");
+  ASSERT_NE(error_line, std::string::npos) << full.err;
+  EXPECT_NE(full.err.find("/dev/full", error_line), std::string::npos) << full.err;
+  EXPECT_EQ(full.err.find('\n', error_line), full.err.size() - 1) << full.err;
 
   ProgramResult missing = run({"run", "r.json", "-o", "no-folder/out.json"});
   EXPECT_EQ(missing.exit_code, 3);
