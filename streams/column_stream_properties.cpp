@@ -13,6 +13,7 @@
 #include "common/call_context.h"
 #include "streams/estimates.h"
 #include "common/slot_text.h"
+#include "host/services.h"
 #include "streams/stream_properties.h"
 
 namespace tw {
@@ -126,7 +127,12 @@ void write_column_stream_properties(std::string_view block, std::string_view str
   const bool vapour = is_vapour(kind);
   std::string description;
   stream_fluid_description(block, stream, description, label, vapour ? 1.0 : 0.0);
-  if (description.empty()) description = vapour ? kGasDescription : kLiquidDescription;
+  if (description.empty()) {
+    description = vapour ? kGasDescription : kLiquidDescription;
+    notice_write(kNoticeDefaultTaken, "no \"PRIMARY FLUID COMPONENT\" found for " +
+                                          std::string(stream) + " of " + std::string(block) +
+                                          ": \"" + description + "\" assumed");
+  }
 
   PropertySet set;
   set.pressure = conditions.pressure;

@@ -150,6 +150,9 @@ TEST_F(CliCommandsTest, DefaultsTakenAreWarningsOnStandardErrorAndInTheRunEntry)
       "no \"MOLECULAR WEIGHT\" of a product stream of T-1: 18 (lightest) and 28.5 (heaviest) assumed",
       "no \"TOTAL MASS DENSITY\" of a liquid exit or inlet stream of T-1: 62.4 PCF assumed",
       "no \"VAPOR MASS DENSITY\" of a vapour exit or inlet stream of T-1: the ideal-gas density used",
+      "no \"PRIMARY FLUID COMPONENT\" found for T-1-Overhead Exit of T-1: \"Hydrocarbon Gas\" assumed",
+      "no \"PRIMARY FLUID COMPONENT\" found for T-1-Bottoms Exit of T-1: \"Light Hydrocarbon Liquid\" "
+      "assumed",
   };
   OutputReport out(dir_ / "out.json");
   const rapidjson::Value& recorded = out.run()[0]["warnings"];
@@ -160,7 +163,7 @@ TEST_F(CliCommandsTest, DefaultsTakenAreWarningsOnStandardErrorAndInTheRunEntry)
         << result.err;
   }
   EXPECT_EQ(lines(result.err), std::size(warnings));
-  EXPECT_NE(result.out.find("; no messages, 5 warnings\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("; no messages, 7 warnings\n"), std::string::npos) << result.out;
 }
 
 TEST_F(CliCommandsTest, TheRunEntryListsTheStreamsCreatedAndTheSlotsWritten) {
