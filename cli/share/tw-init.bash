@@ -7,17 +7,18 @@ _tw_init() {
   local subcommands="run stage-value show diff graph"
 
   if [ "$COMP_CWORD" -eq 1 ]; then
-    COMPREPLY=($(compgen -W "$subcommands --help --version" -- "$cur"))
+    COMPREPLY=($(compgen -W "$subcommands -h --help --version" -- "$cur"))
     return 0
   fi
 
   local options
   case ${COMP_WORDS[1]} in
-    run) options="-o --output --out-dir --tower --flash --block --kind -v --verbose --strict --help" ;;
-    stage-value) options="--help" ;;
-    show) options="--json --help" ;;
-    diff) options="--help" ;;
-    graph) options="-T --format -o --output --help" ;;
+    run) options="-o --output --out-dir --tower --flash --block --kind -v --verbose --strict
+                  --status-trail -h --help" ;;
+    stage-value) options="-h --help" ;;
+    show) options="--json -h --help" ;;
+    diff) options="-h --help" ;;
+    graph) options="-T --format -o --output -h --help" ;;
     *) return 0 ;;
   esac
 

@@ -4,7 +4,9 @@
 // each subcommand and the bash completion.
 #include <rapidjson/document.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <sstream>
 
 #include "tests/e2e/output_report.h"
 #include "tests/e2e/program_runner.h"
@@ -390,7 +392,7 @@ TEST_F(CliCommandsTest, BashCompletionCompletesSubcommandsAndOptions) {
   };
   const Case cases[] = {
       {"tw-init s", 1, "stage-value show"},
-      {"tw-init run --st", 2, "--strict"},
+      {"tw-init run --str", 2, "--strict"},
       {"tw-init graph out.json T-101 -T s", 5, "svg"},
   };
   for (const Case& c : cases) {
@@ -403,6 +405,44 @@ TEST_F(CliCommandsTest, BashCompletionCompletesSubcommandsAndOptions) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(read_file(dir_ / "reply.txt"), std::string(c.expected) + "\n");
   }
+}
+
+TEST_F(CliCommandsTest, BashCompletionKnowsEveryOptionOfEverySubcommand) {
+  const std::string script = (fs::path(TW_SOURCE_DIR) / "cli" / "share" / "tw-init.bash").string();
+  for (const char* sub : {"run", "stage-value", "show", "diff", "graph"}) {
+    SCOPED_TRACE(sub);
+    const std::string command = "bash -c " +
+                                shell_quoted("source " + shell_quoted(script) + "; COMP_WORDS=(tw-init " +
+                                             sub + " -); COMP_CWORD=2; _tw_init; echo \" ${COMPREPLY[*]} \"") +
+                                " > " + shell_quoted((dir_ / "reply.txt").string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string offered = read_file(dir_ / "reply.txt");
+    // Every option the subcommand's help names, short and long.
+    std::istringstream help(run({sub, "--help"}).out);
+    for (std::string word; help >> word;) {
+      if (word.size() < 2 || word[0] != '-' || word == "--") continue;
+      for (std::size_t start = 0; start < word.size();) {
+        std::size_t comma = word.find(',', start);
+        const std::string option = word.substr(start, comma == std::string::npos ? comma : comma - start);
+        if (option.size() > 1 && option[0] == '-' && std::isalpha(static_cast<unsigned char>(option.back()))) {
+          EXPECT_NE(offered.find(" " + option + " "), std::string::npos) << option << " in" << offered;
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+    }
+  }
+}
+
+TEST_F(CliCommandsTest, TheManPageIsMadeFromTheHelp) {
+  const fs::path page = fs::path(TW_INIT_CLI).parent_path() / "tw-init.1";
+  if (!fs::exists(page)) GTEST_SKIP() << "no help2man at build time";
+  const std::string text = read_file(page);
+  EXPECT_NE(text.find(".SH SUBCOMMANDS"), std::string::npos);
+  for (const char* sub : {".SS run", ".SS stage-value", ".SS show", ".SS diff", ".SS graph"}) {
+    EXPECT_NE(text.find(sub), std::string::npos) << sub;
+  }
+  EXPECT_NE(text.find("Exit codes"), std::string::npos);
 }
 
 }  // namespace
