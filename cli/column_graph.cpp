@@ -30,13 +30,13 @@ std::string dot_string(const std::string& text) {
   return out + "\"";
 }
 
-const CvkSlot* slot_of(const CvkObjectData& object, const char* name) {
+const standin::SlotValue* slot_of(const CvkObjectData& object, const char* name) {
   const standin::Slot* slot = object.slots.find(name);
   return slot == nullptr ? nullptr : &slot->value;
 }
 
 std::vector<std::string> entries_of(const CvkObjectData& object, const char* name) {
-  const CvkSlot* value = slot_of(object, name);
+  const standin::SlotValue* value = slot_of(object, name);
   if (value == nullptr) return {};
   if (value->IsList()) return value->GetList();
   if (value->IsText() && !value->GetText().empty()) return {value->GetText()};
@@ -44,7 +44,7 @@ std::vector<std::string> entries_of(const CvkObjectData& object, const char* nam
 }
 
 std::string text_of(const CvkObjectData& object, const char* name) {
-  const CvkSlot* value = slot_of(object, name);
+  const standin::SlotValue* value = slot_of(object, name);
   if (value == nullptr) return {};
   if (value->IsText()) return value->GetText();
   if (value->IsNumber()) return value_text(*value);
@@ -119,7 +119,7 @@ class Graph {
     if (stream == nullptr) return {};
     std::string details;
     for (const char* slot : {"TEMPERATURE", "PRESSURE", "TOTAL MOLAR FLOW"}) {
-      const CvkSlot* value = slot_of(*stream, slot);
+      const standin::SlotValue* value = slot_of(*stream, slot);
       if (value != nullptr && value->IsNumber()) details += "\n" + value_text(*value);
     }
     return details;
@@ -136,7 +136,7 @@ class Graph {
 // The lines of a duty and utility label part: "duty 12760000 BTU/H", "CW 638000 LB/H".
 std::string duty_label(const CvkObjectData& block, const char* duty_slot, const char* utility_prefix) {
   std::string label;
-  const CvkSlot* duty = slot_of(block, duty_slot);
+  const standin::SlotValue* duty = slot_of(block, duty_slot);
   if (duty != nullptr && duty->IsNumber()) label += "\nduty " + value_text(*duty);
   const std::string utility = text_of(block, (std::string(utility_prefix) + " UTILITY ID").c_str());
   const std::string usage = text_of(block, (std::string(utility_prefix) + " UTILITY USAGE").c_str());
@@ -145,7 +145,7 @@ std::string duty_label(const CvkObjectData& block, const char* duty_slot, const 
 }
 
 bool has_number(const CvkObjectData& block, const char* slot) {
-  const CvkSlot* value = slot_of(block, slot);
+  const standin::SlotValue* value = slot_of(block, slot);
   return value != nullptr && value->IsNumber();
 }
 

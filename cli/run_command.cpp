@@ -17,6 +17,7 @@
 #include "cli/run_summary.h"
 #include "cli/slot_format.h"
 #include "tw_init/tw_init.h"
+#include "standin/atomic_file.h"
 #include "standin/session.h"
 
 namespace tw::cli {
@@ -63,6 +64,9 @@ std::vector<std::string> output_paths(const RunOptions& options) {
     }
     if (output != "-" && report != "-" && same_file(report, output)) {
       throw CliError(kExitBadInput, "the output " + output + " would overwrite the report " + report);
+    }
+    if (output != "-" && !options.force && standin::is_read_only_file(output)) {
+      throw CliError(kExitOutputFailed, "the output " + output + " is read-only (--force replaces it)");
     }
     outputs.push_back(output);
   }

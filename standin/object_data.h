@@ -2,29 +2,89 @@
 // (display name, the object it inherits from) and its slots.
 //
 // Slots keep their insertion order and the spelling they were first written
-// with; they are found by a hashed look-up of the name folded to upper case,
-// so that "Inlet stream" finds "INLET STREAM" in O(1). Each slot holds a value
-// (`CvkSlot`) and its facets ("Hidden" and the like).
+// with, and are found without regard to letter case in O(1): "Inlet stream"
+// finds "INLET STREAM". Slot names are interned once per store
+// (`SlotNames`): the thousands of profiles of a large report share one "1"
+// to "120" and one "STAGE PRESSURE", each with the number of its upper-case
+// form, so that a slot is a name reference, a compact value (`SlotValue`) and
+// its facets ("Hidden" and the like), 32 bytes. Small objects are scanned;
+// an object of many slots (a stage profile) gets a hashed index on its first
+// look-up.
 //
 // An object removed from the store keeps its data alive for the handles that
 // still point at it, with `deleted` set: such a handle is simply invalid.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "host/values.h"
+#include "standin/slot_value.h"
 
 namespace tw::standin {
 
 class Session;
 
-// ASCII upper-case copy: the key under which a slot name is found.
+// ASCII upper-case copy: the form under which slot names are compared.
 std::string fold_case(std::string_view text);
+
+// Hashing and comparing texts without regard to (ASCII) letter case.
+struct FoldedHash {
+  std::size_t operator()(std::string_view text) const noexcept;
+};
+struct FoldedEqual {
+  bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+
+// The slot names of a store, each spelling kept once.
+class SlotNames {
+ public:
+  struct Name {
+    std::string text;
+    std::uint32_t folded;  // the same for every spelling that differs only in letter case
+  };
+  static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
+
+  // The name of this exact spelling, added when new.
+  const Name& intern(std::string_view spelling);
+  // The folded number of `name` in any letter case; kUnknown when no slot of
+  // the store was ever given that name.
+  std::uint32_t folded(std::string_view name) const;
+  // How many folded numbers there are (they run from 0).
+  std::size_t folded_count() const { return by_folded_.size(); }
+
+ private:
+  std::deque<Name> names_;  // stable: the maps and the slots point here
+  std::unordered_map<std::string_view, const Name*> by_spelling_;
+  std::unordered_map<std::string_view, std::uint32_t, FoldedHash, FoldedEqual> by_folded_;
+};
+
+// A slot's name: its first spelling, shared by every slot of that spelling.
+// Reads as the text it names.
+class SlotName {
+ public:
+  explicit SlotName(const SlotNames::Name& name) : name_(&name) {}
+  const std::string& text() const { return name_->text; }
+  operator const std::string&() const { return name_->text; }  // NOLINT: reads as its text
+  operator std::string_view() const { return name_->text; }    // NOLINT
+  std::size_t size() const { return name_->text.size(); }
+  const char* c_str() const { return name_->text.c_str(); }
+  std::uint32_t folded() const { return name_->folded; }
+  friend std::string operator+(const char* left, const SlotName& right) { return left + right.text(); }
+  friend std::string operator+(const std::string& left, const SlotName& right) {
+    return left + right.text();
+  }
+  friend bool operator==(const SlotName& name, std::string_view text) { return name.text() == text; }
+
+ private:
+  const SlotNames::Name* name_;
+};
 
 struct Facet {
   std::string name;
@@ -32,18 +92,50 @@ struct Facet {
   int type = 0;
 };
 
+// A slot's facets in the order they were set; most slots have none and
+// cost one pointer.
+class FacetList {
+ public:
+  FacetList() = default;
+  FacetList(std::vector<Facet> facets);  // NOLINT
+  FacetList(const FacetList& other);
+  FacetList(FacetList&&) noexcept = default;
+  FacetList& operator=(const FacetList& other);
+  FacetList& operator=(FacetList&&) noexcept = default;
+
+  bool empty() const { return !facets_ || facets_->empty(); }
+  std::size_t size() const { return facets_ ? facets_->size() : 0; }
+  const Facet* begin() const { return facets_ ? facets_->data() : nullptr; }
+  const Facet* end() const { return facets_ ? facets_->data() + facets_->size() : nullptr; }
+  Facet* begin() { return facets_ ? facets_->data() : nullptr; }
+  Facet* end() { return facets_ ? facets_->data() + facets_->size() : nullptr; }
+  void push_back(Facet facet);
+
+ private:
+  std::unique_ptr<std::vector<Facet>> facets_;
+};
+
 struct Slot {
-  std::string name;  // as first written
-  CvkSlot value;
-  std::vector<Facet> facets;  // in the order they were set
+  SlotName name;  // as first written
+  SlotValue value;
+  FacetList facets;
 
   const Facet* find_facet(std::string_view facet) const;
   void set_facet(std::string_view facet, int value, int type);
 };
 
-// Ordered slots with case-insensitive hashed look-up.
+static_assert(sizeof(Slot) == 32);
+
+// Ordered slots with case-insensitive O(1) look-up.
 class SlotTable {
  public:
+  // The names are shared with the other objects of the store; a table made
+  // without them keeps its own.
+  explicit SlotTable(std::shared_ptr<SlotNames> names = nullptr);
+  SlotTable(SlotTable&&) noexcept;
+  SlotTable& operator=(SlotTable&&) noexcept;
+  ~SlotTable();
+
   // The slot of that name in any letter case, or null.
   Slot* find(std::string_view name);
   const Slot* find(std::string_view name) const;
@@ -52,22 +144,35 @@ class SlotTable {
   // Position of the slot of that name, added (empty, at the end) when
   // missing; `existed` tells which.
   std::size_t add(std::string_view name, bool& existed);
+  // Adds a slot whose name the caller knows to be new in this table.
+  Slot& append_new(const SlotNames::Name& name);
   Slot& at(std::size_t position) { return slots_[position]; }
   // Removes the slot; false when there was none.
   bool remove(std::string_view name);
   const std::vector<Slot>& slots() const { return slots_; }
   std::size_t size() const { return slots_.size(); }
   bool empty() const { return slots_.empty(); }
+  // Gives back the room that adding slots one by one left over.
+  void shrink_to_fit() { slots_.shrink_to_fit(); }
+  SlotNames& names();
 
  private:
+  class Index;
+  static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+  std::size_t position(std::string_view name) const;
+
+  std::shared_ptr<SlotNames> names_;
   std::vector<Slot> slots_;
-  std::unordered_map<std::string, std::size_t> index_;  // folded name -> position
+  mutable std::unique_ptr<Index> index_;  // built on the first look-up of a large table
 };
 
 }  // namespace tw::standin
 
 // Declared in host/object_store.h; its shape is the stand-in's own.
 struct CvkObjectData {
+  explicit CvkObjectData(std::shared_ptr<tw::standin::SlotNames> names = nullptr)
+      : slots(std::move(names)) {}
+
   std::string name;
   tw::standin::Session* session = nullptr;  // null once the session is gone
   bool deleted = false;
@@ -84,9 +189,9 @@ namespace tw::standin {
 
 // A slot value read as text: a number gives its host number text, a list its
 // items joined by "\n". False for an empty value.
-bool value_text(const CvkSlot& value, std::string& text);
+bool value_text(const SlotValue& value, std::string& text);
 // A slot value read as a number: a number as it is, a text when the whole
 // text (blanks aside) is a number (units then empty). False otherwise.
-bool value_number(const CvkSlot& value, double& number, std::string& units);
+bool value_number(const SlotValue& value, double& number, std::string& units);
 
 }  // namespace tw::standin

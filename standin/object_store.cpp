@@ -11,27 +11,89 @@
 
 using tw::standin::Session;
 using tw::standin::Slot;
+using tw::standin::SlotValue;
 
 namespace tw::standin {
 
+namespace {
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
 std::string fold_case(std::string_view text) {
   std::string folded(text);
-  for (char& c : folded) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : folded) c = upper(c);
   return folded;
+}
+
+std::size_t FoldedHash::operator()(std::string_view text) const noexcept {
+  std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(upper(c));
+    hash *= 1099511628211ULL;
+  }
+  return static_cast<std::size_t>(hash);
+}
+
+bool FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
+}
+
+// ---- Slot names ----------------------------------------------------------------
+
+const SlotNames::Name& SlotNames::intern(std::string_view spelling) {
+  auto found = by_spelling_.find(spelling);
+  if (found != by_spelling_.end()) return *found->second;
+  auto folded = by_folded_.find(spelling);
+  std::uint32_t number = folded != by_folded_.end()
+                             ? folded->second
+                             : static_cast<std::uint32_t>(by_folded_.size());
+  const Name& name = names_.emplace_back(Name{std::string(spelling), number});
+  by_spelling_.emplace(name.text, &name);
+  if (folded == by_folded_.end()) by_folded_.emplace(name.text, number);
+  return name;
+}
+
+std::uint32_t SlotNames::folded(std::string_view name) const {
+  auto found = by_folded_.find(name);
+  return found == by_folded_.end() ? kUnknown : found->second;
+}
+
+// ---- Facets ----------------------------------------------------------------------
+
+FacetList::FacetList(std::vector<Facet> facets) {
+  if (!facets.empty()) facets_ = std::make_unique<std::vector<Facet>>(std::move(facets));
+}
+
+FacetList::FacetList(const FacetList& other) {
+  if (other.facets_) facets_ = std::make_unique<std::vector<Facet>>(*other.facets_);
+}
+
+FacetList& FacetList::operator=(const FacetList& other) {
+  if (this != &other) *this = FacetList(other);
+  return *this;
+}
+
+void FacetList::push_back(Facet facet) {
+  if (!facets_) facets_ = std::make_unique<std::vector<Facet>>();
+  facets_->push_back(std::move(facet));
 }
 
 const Facet* Slot::find_facet(std::string_view facet) const {
   for (const Facet& f : facets) {
-    if (fold_case(f.name) == fold_case(facet)) return &f;
+    if (FoldedEqual()(f.name, facet)) return &f;
   }
   return nullptr;
 }
 
 void Slot::set_facet(std::string_view facet, int facet_value, int type) {
   for (Facet& f : facets) {
-    if (fold_case(f.name) == fold_case(facet)) {
+    if (FoldedEqual()(f.name, facet)) {
       f.value = facet_value;
       f.type = type;
       return;
@@ -40,14 +102,82 @@ void Slot::set_facet(std::string_view facet, int facet_value, int type) {
   facets.push_back(Facet{std::string(facet), facet_value, type});
 }
 
+// ---- Slot tables ---------------------------------------------------------------
+
+// Open addressing over the folded numbers of a table's slot names: each
+// bucket holds a slot's position + 1 (0 for none), at most two thirds full.
+class SlotTable::Index {
+ public:
+  explicit Index(const std::vector<Slot>& slots) { rebuild(slots, slots.size()); }
+
+  std::size_t find(std::uint32_t folded, const std::vector<Slot>& slots) const {
+    for (std::size_t b = bucket(folded);; b = b + 1 == buckets_.size() ? 0 : b + 1) {
+      std::uint32_t entry = buckets_[b];
+      if (entry == 0) return kNotFound;
+      if (slots[entry - 1].name.folded() == folded) return entry - 1;
+    }
+  }
+  // The slot at `position` was just appended.
+  void added(const std::vector<Slot>& slots, std::size_t position) {
+    if (3 * slots.size() > 2 * buckets_.size()) {
+      rebuild(slots, 2 * slots.size());
+    } else {
+      insert(slots[position].name.folded(), position);
+    }
+  }
+
+ private:
+  std::size_t bucket(std::uint32_t folded) const {
+    std::uint64_t hash = static_cast<std::uint32_t>(folded * 0x9E3779B1U);
+    return static_cast<std::size_t>((hash * buckets_.size()) >> 32);
+  }
+  void insert(std::uint32_t folded, std::size_t position) {
+    std::size_t b = bucket(folded);
+    while (buckets_[b] != 0) b = b + 1 == buckets_.size() ? 0 : b + 1;
+    buckets_[b] = static_cast<std::uint32_t>(position + 1);
+  }
+  void rebuild(const std::vector<Slot>& slots, std::size_t room) {
+    buckets_.assign(room + room / 2 + 1, 0);
+    for (std::size_t i = 0; i < slots.size(); ++i) insert(slots[i].name.folded(), i);
+  }
+
+  std::vector<std::uint32_t> buckets_;
+};
+
+namespace {
+constexpr std::size_t kScannedSlots = 8;  // smaller tables are scanned
+}  // namespace
+
+SlotTable::SlotTable(std::shared_ptr<SlotNames> names) : names_(std::move(names)) {}
+SlotTable::SlotTable(SlotTable&&) noexcept = default;
+SlotTable& SlotTable::operator=(SlotTable&&) noexcept = default;
+SlotTable::~SlotTable() = default;
+
+SlotNames& SlotTable::names() {
+  if (!names_) names_ = std::make_shared<SlotNames>();
+  return *names_;
+}
+
+std::size_t SlotTable::position(std::string_view name) const {
+  if (!names_ || slots_.empty()) return kNotFound;
+  std::uint32_t folded = names_->folded(name);
+  if (folded == SlotNames::kUnknown) return kNotFound;
+  if (!index_ && slots_.size() > kScannedSlots) index_ = std::make_unique<Index>(slots_);
+  if (index_) return index_->find(folded, slots_);
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (slots_[i].name.folded() == folded) return i;
+  }
+  return kNotFound;
+}
+
 Slot* SlotTable::find(std::string_view name) {
-  auto it = index_.find(fold_case(name));
-  return it == index_.end() ? nullptr : &slots_[it->second];
+  std::size_t found = position(name);
+  return found == kNotFound ? nullptr : &slots_[found];
 }
 
 const Slot* SlotTable::find(std::string_view name) const {
-  auto it = index_.find(fold_case(name));
-  return it == index_.end() ? nullptr : &slots_[it->second];
+  std::size_t found = position(name);
+  return found == kNotFound ? nullptr : &slots_[found];
 }
 
 Slot& SlotTable::find_or_add(std::string_view name) {
@@ -56,35 +186,38 @@ Slot& SlotTable::find_or_add(std::string_view name) {
 }
 
 std::size_t SlotTable::add(std::string_view name, bool& existed) {
-  auto [it, added] = index_.try_emplace(fold_case(name), slots_.size());
-  existed = !added;
-  if (added) slots_.push_back(Slot{std::string(name), CvkSlot(), {}});
-  return it->second;
+  std::size_t found = position(name);
+  existed = found != kNotFound;
+  if (existed) return found;
+  append_new(names().intern(name));
+  return slots_.size() - 1;
+}
+
+Slot& SlotTable::append_new(const SlotNames::Name& name) {
+  slots_.push_back(Slot{SlotName(name), SlotValue(), FacetList()});
+  if (index_) index_->added(slots_, slots_.size() - 1);
+  return slots_.back();
 }
 
 bool SlotTable::remove(std::string_view name) {
-  auto it = index_.find(fold_case(name));
-  if (it == index_.end()) return false;
-  std::size_t position = it->second;
-  index_.erase(it);
-  slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(position));
-  for (auto& [key, index] : index_) {
-    if (index > position) --index;
-  }
+  std::size_t found = position(name);
+  if (found == kNotFound) return false;
+  slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(found));
+  index_.reset();
   return true;
 }
 
-bool value_text(const CvkSlot& value, std::string& text) {
+bool value_text(const SlotValue& value, std::string& text) {
   switch (value.GetKind()) {
-    case CvkSlot::Kind::kEmpty:
+    case SlotValue::Kind::kEmpty:
       return false;
-    case CvkSlot::Kind::kText:
-      text = value.GetText();
+    case SlotValue::Kind::kText:
+      text = value.text();
       return true;
-    case CvkSlot::Kind::kNumber:
+    case SlotValue::Kind::kNumber:
       text = compiler_float_to_string(value.GetNumber());
       return true;
-    case CvkSlot::Kind::kList: {
+    case SlotValue::Kind::kList: {
       std::string packed;
       for (std::size_t i = 0; i < value.GetList().size(); ++i) {
         if (i > 0) packed += '\n';
@@ -97,15 +230,15 @@ bool value_text(const CvkSlot& value, std::string& text) {
   return false;
 }
 
-bool value_number(const CvkSlot& value, double& number, std::string& units) {
+bool value_number(const SlotValue& value, double& number, std::string& units) {
   if (value.IsNumber()) {
     number = value.GetNumber();
-    units = value.Units();
+    units = value.units();
     return true;
   }
   if (value.IsText()) {
     double converted = 0.0;
-    if (convert_todouble(value.GetText(), converted) != 0) return false;
+    if (convert_todouble(value.text(), converted) != 0) return false;
     number = converted;
     units.clear();
     return true;
@@ -173,7 +306,7 @@ bool read_slot(const Slot* slot, CvkSlot& value) {
 
 // An append write turns the slot into a list: a list keeps its entries, a
 // text or number becomes the first entry, an empty slot gives none.
-std::vector<std::string> entries_to_append_to(const CvkSlot& value) {
+std::vector<std::string> entries_to_append_to(const tw::standin::SlotValue& value) {
   if (value.IsList()) return value.GetList();
   std::vector<std::string> items;
   std::string existing;
@@ -261,12 +394,12 @@ int CvkValueObject::SetValue(std::string_view slot, std::string_view text, int a
   if (!IsValid() || slot.empty()) return 0;
   Slot& target = slot_to_write(*data_, slot);
   if (append == 0) {
-    target.value = CvkSlot::Text(std::string(text));
+    target.value = SlotValue::text(text);
     return 1;
   }
   std::vector<std::string> items = entries_to_append_to(target.value);
   items.emplace_back(text);
-  target.value = CvkSlot::List(std::move(items));
+  target.value = SlotValue::list(std::move(items));
   return 1;
 }
 
@@ -278,7 +411,7 @@ int CvkValueObject::SetValue(std::string_view slot, double number, std::string_v
                                    std::string(slot) + "\" of \"" + data_->name + "\".");
     return 0;
   }
-  slot_to_write(*data_, slot).value = CvkSlot::Number(number, std::string(units));
+  slot_to_write(*data_, slot).value = SlotValue::number(number, units);
   return 1;
 }
 
@@ -286,12 +419,12 @@ int CvkValueObject::SetValue(std::string_view slot, const CStrList& list, int ap
   if (!IsValid() || slot.empty()) return 0;
   Slot& target = slot_to_write(*data_, slot);
   if (append == 0) {
-    target.value = CvkSlot::List(list.Items());
+    target.value = SlotValue::list(list.Items());
     return 1;
   }
   std::vector<std::string> items = entries_to_append_to(target.value);
   items.insert(items.end(), list.begin(), list.end());
-  target.value = CvkSlot::List(std::move(items));
+  target.value = SlotValue::list(std::move(items));
   return 1;
 }
 

@@ -1,13 +1,15 @@
 // Report files (JSON, UTF-8; the format is described in docs/report-format.md):
 // loading one into a new session and writing a session back out.
 //
-// Loading reads with RapidJSON's SAX reader straight into the store (full
-// precision numbers, a nesting-depth limit) and throws `ReportError` naming
-// the place of the first fault; nothing of a bad report is kept. Writing is
-// deterministic: the same session gives the same bytes, numbers in their
-// shortest form that reads back to the same double, objects in store order,
-// then one `run` entry per block run in this session (a loaded report's own
-// `run` entries are not kept).
+// Loading reads the file in pieces with RapidJSON's SAX reader straight into
+// the store (numbers read exactly or refused, a nesting-depth limit) and
+// throws `ReportError` naming the place of the first fault; nothing of a bad
+// report is kept. Loading costs time linear in the report, whatever its
+// shape. Writing is deterministic: the same session gives the same bytes,
+// numbers in their shortest form that reads back to the same double, objects
+// in store order, then one `run` entry per block run in this session (a
+// loaded report's own `run` entries are not kept). It streams: the text goes
+// out in pieces as it is made.
 //
 //   std::unique_ptr<Session> s = load_report_file("case.json");
 //   CurrentSession use(*s);
@@ -16,6 +18,7 @@
 //   if (!write_report_file(*s, "out.json", error)) { ... }
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +36,12 @@ std::unique_ptr<Session> load_report_text(std::string_view json);
 // Throws ReportError; a file that cannot be read names the file as the place.
 std::unique_ptr<Session> load_report_file(const std::string& path);
 
+// Receives the report text in pieces as it is written; false stops the writing.
+using ReportSink = std::function<bool(std::string_view piece)>;
+
+// Writes the report to `sink` in pieces of 64 KiB, so that memory does not
+// grow with the report's size. False when the sink refused a piece.
+bool write_report(const Session& session, const ReportSink& sink);
 std::string write_report_text(const Session& session);
 // One object as the report writes it, wrapped in braces so that it is a JSON
 // document of its own: {"T-101": {"@display_name": ..., "ITEM MODEL": ...}}.

@@ -1,19 +1,22 @@
-// Reading a report file: RapidJSON's SAX reader drives a small state
-// machine that puts settings, objects and slots straight into a new session.
+// Reading a report file: RapidJSON's SAX reader, over the report read in
+// pieces, drives a small state machine that puts settings, objects and slots
+// straight into a new session.
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
 #include "standin/report_file.h"
+#include "standin/report_stream.h"
 
 namespace tw::standin {
 
@@ -36,18 +39,45 @@ namespace {
 constexpr std::string_view kFormatName = "tw-init-report";
 constexpr int kFormatVersion = 1;
 
-// Line and column (from 1, in bytes) of an offset into the text.
-std::pair<long, long> line_and_column(std::string_view text, std::size_t offset) {
-  if (offset > text.size()) offset = text.size();
-  long line = 1;
-  std::size_t line_start = 0;
-  for (std::size_t i = 0; i < offset; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      line_start = i + 1;
+// A JSON number's text (its syntax already checked by the reader) as a
+// double, correctly rounded. False when it lies beyond the largest double;
+// a number too small for a double reads as 0 or a subnormal.
+bool json_number(std::string_view text, double& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  bool fraction_or_exponent = text.find_first_of(".eE") != std::string_view::npos;
+  if (error == std::errc()) {
+    if (value == 0.0 && !fraction_or_exponent) value = 0.0;  // "-0" is the integer 0
+    return true;
+  }
+  // Out of range: too big when the first significant digit stands at a
+  // power of ten of 0 or more, else too small.
+  bool negative = !text.empty() && text.front() == '-';
+  std::size_t i = negative ? 1 : 0;
+  long power = 0;
+  bool significant = false;
+  for (bool fraction = false; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    if (text[i] == '.') {
+      fraction = true;
+    } else if (!significant && text[i] == '0') {
+      if (fraction) --power;
+    } else if (!significant) {
+      significant = true;
+      if (fraction) --power;
+    } else if (!fraction) {
+      ++power;
     }
   }
-  return {line, static_cast<long>(offset - line_start) + 1};
+  long exponent = 0;
+  if (i < text.size()) {
+    bool exponent_negative = i + 1 < text.size() && text[i + 1] == '-';
+    for (++i; i < text.size(); ++i) {
+      if (text[i] >= '0' && text[i] <= '9' && exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+    }
+    if (exponent_negative) exponent = -exponent;
+  }
+  if (significant && power + exponent >= 0) return false;
+  value = negative ? -0.0 : 0.0;
+  return true;
 }
 
 // A name from the report in double quotes, written as JSON writes it
@@ -124,8 +154,7 @@ struct PendingSlot {
 
 class Handler {
  public:
-  Handler(Session& session, const rapidjson::StringStream& stream, std::string_view text)
-      : session_(session), stream_(stream), text_(text) {}
+  Handler(Session& session, const ReportStream& stream) : session_(session), stream_(stream) {}
 
   // ---- RapidJSON SAX events ----
   bool Null() { return scalar(Scalar{Kind::kNull, 0.0, {}}); }
@@ -135,7 +164,14 @@ class Handler {
   bool Int64(std::int64_t v) { return number(static_cast<double>(v)); }
   bool Uint64(std::uint64_t v) { return number(static_cast<double>(v)); }
   bool Double(double v) { return number(v); }
-  bool RawNumber(const char*, rapidjson::SizeType, bool) { return fail("unexpected number"); }
+  bool RawNumber(const char* s, rapidjson::SizeType length, bool) {
+    double value = 0.0;
+    if (!json_number(std::string_view(s, length), value)) {
+      begin_element();
+      return fail("number too big to be stored in a double");
+    }
+    return number(value);
+  }
   bool String(const char* s, rapidjson::SizeType length, bool) {
     return scalar(Scalar{Kind::kString, 0.0, std::string_view(s, length)});
   }
@@ -188,8 +224,8 @@ class Handler {
 
   bool fail(const std::string& message) {
     if (!error_) {
-      auto [line, column] = line_and_column(text_, stream_.Tell());
-      error_ = std::make_unique<ReportError>(path(), message, line, column);
+      TextPlace place = stream_.place(stream_.Tell());
+      error_ = std::make_unique<ReportError>(path(), message, place.line, place.column);
     }
     return false;
   }
@@ -226,14 +262,17 @@ class Handler {
   }
 
   Session& session_;
-  const rapidjson::StringStream& stream_;
-  std::string_view text_;
+  const ReportStream& stream_;
   std::vector<Frame> frames_{Frame{Context::kRoot, {}, 0, false, 0}};
   std::unique_ptr<ReportError> error_;
 
   bool seen_format_ = false;
   bool seen_version_ = false;
   std::shared_ptr<CvkObjectData> object_;  // the object being read
+  std::uint32_t object_number_ = 0;        // counts the objects read
+  // For each folded slot name, the number of the object that last had a
+  // slot of that name: a repeat in any letter case costs no look-up.
+  std::vector<std::uint32_t> folded_seen_in_;
   PendingSlot slot_;
   std::size_t slot_index_ = 0;  // the slot being read, in object_
   BlockEntry block_;
@@ -302,13 +341,16 @@ bool Handler::key(Frame& frame) {
         return true;
       }
       if (name.empty()) return fail("a slot name is not empty");
-      bool existed = false;
-      slot_index_ = object_->slots.add(name, existed);
-      if (existed) {
-        const std::string& first = object_->slots.at(slot_index_).name;
+      const SlotNames::Name& interned = object_->slots.names().intern(name);
+      if (interned.folded >= folded_seen_in_.size()) folded_seen_in_.resize(interned.folded + 1, 0);
+      if (folded_seen_in_[interned.folded] == object_number_) {
+        const std::string& first = object_->slots.find(name)->name;
         if (first == name) return fail("repeated slot");
         return fail("slot name repeats " + quoted(first) + " in another letter case");
       }
+      folded_seen_in_[interned.folded] = object_number_;
+      object_->slots.append_new(interned);
+      slot_index_ = object_->slots.size() - 1;
       return true;
     }
     case Context::kFacets:
@@ -406,19 +448,19 @@ bool Handler::scalar(const Scalar& value) {
       if (key == "@inherits") {
         if (!text(value, object_->inherits, "\"@inherits\"")) return false;
         if (object_->inherits.empty()) return fail("\"@inherits\" names an object");
-        auto [line, column] = line_and_column(text_, stream_.Tell());
-        inherits_.push_back(InheritsPlace{object_, path(), line, column});
+        TextPlace place = stream_.place(stream_.Tell());
+        inherits_.push_back(InheritsPlace{object_, path(), place.line, place.column});
         return true;
       }
-      CvkSlot slot_value;
+      SlotValue slot_value;
       switch (value.kind) {
         case Kind::kNull:
           break;
         case Kind::kString:
-          slot_value = CvkSlot::Text(std::string(value.text));
+          slot_value = SlotValue::text(value.text);
           break;
         case Kind::kNumber:
-          slot_value = CvkSlot::Number(value.number);
+          slot_value = SlotValue::number(value.number);
           break;
         case Kind::kBool:
           return fail("a slot value is a text, a number, a list, null or an object");
@@ -469,7 +511,7 @@ bool Handler::start(bool array) {
   }
   begin_element();
   Frame& frame = frames_.back();
-  const std::string key = frame.key;
+  const std::string& key = frame.key;  // read before any push moves the frames
   switch (frame.context) {
     case Context::kRoot:
       if (array) return fail("a report is a JSON object");
@@ -505,6 +547,7 @@ bool Handler::start(bool array) {
     case Context::kObjects:
       if (array) return fail("an object is a JSON object of slots");
       object_ = session_.create(key, frame.context == Context::kStreams, false);
+      ++object_number_;
       push(Context::kObject, false);
       return true;
     case Context::kBlocks:
@@ -560,9 +603,12 @@ bool Handler::end() {
       }
       session_.settings().blocks.push_back(block_);
       return true;
+    case Context::kObject:
+      object_->slots.shrink_to_fit();
+      return true;
     case Context::kSlotList:
       if (parent.context == Context::kObject) {
-        object_->slots.at(slot_index_).value = CvkSlot::List(std::move(slot_.list));
+        object_->slots.at(slot_index_).value = SlotValue::list(std::move(slot_.list));
       }
       return true;
     case Context::kSlotObject: {
@@ -571,11 +617,11 @@ bool Handler::end() {
       if (slot_.has_units && !slot_.has_value) return fail("\"units\" belong to a \"value\"");
       Slot& slot = object_->slots.at(slot_index_);
       if (slot_.has_value) {
-        slot.value = CvkSlot::Number(slot_.value, slot_.units);
+        slot.value = SlotValue::number(slot_.value, slot_.units);
       } else if (slot_.has_text) {
-        slot.value = CvkSlot::Text(slot_.text);
+        slot.value = SlotValue::text(slot_.text);
       } else if (slot_.has_list) {
-        slot.value = CvkSlot::List(std::move(slot_.list));
+        slot.value = SlotValue::list(std::move(slot_.list));
       }
       slot.facets = std::move(slot_.facets);
       return true;
@@ -615,9 +661,9 @@ void Handler::finish() {
   }
 }
 
-}  // namespace
-
-std::unique_ptr<Session> load_report_text(std::string_view json) {
+// Reads the report from the stream into a new session; `source` names the
+// file for an error in reading it.
+std::unique_ptr<Session> load_report(ReportStream& stream, const std::string& source) {
   auto session = std::make_unique<Session>();
   ReportSettings blank;
   blank.project_name.clear();
@@ -626,31 +672,37 @@ std::unique_ptr<Session> load_report_text(std::string_view json) {
   blank.flowsheet_area.clear();
   session->settings() = blank;
 
-  // A byte-order mark is allowed and skipped.
-  std::string_view body = json;
-  if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
-  std::string text(body);  // the reader needs a terminated text
-  rapidjson::StringStream stream(text.c_str());
-  Handler handler(*session, stream, text);
+  Handler handler(*session, stream);
   rapidjson::Reader reader;
-  constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag |
+  // Numbers come as their text and are converted here, exactly or refused.
+  constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag |
                               rapidjson::kParseIterativeFlag |
                               rapidjson::kParseValidateEncodingFlag;
   rapidjson::ParseResult result = reader.Parse<kFlags>(stream, handler);
-  if (handler.failed()) throw handler.error();
-  if (result.IsError()) {
-    auto [line, column] = line_and_column(text, result.Offset());
-    throw ReportError("line " + std::to_string(line) + ", column " + std::to_string(column),
-                      rapidjson::GetParseError_En(result.Code()), line, column);
+  if (stream.read_error() != 0) {
+    throw ReportError(source, std::string("the file cannot be read: ") + std::strerror(stream.read_error()));
   }
-  if (text.find('\0') != std::string::npos) {
-    auto [line, column] = line_and_column(text, text.find('\0'));
-    throw ReportError("line " + std::to_string(line) + ", column " + std::to_string(column),
-                      "The document contains a NUL character.", line, column);
+  if (handler.failed()) throw handler.error();
+  auto syntax_error = [&](std::size_t offset, const std::string& message) {
+    TextPlace place = stream.place(offset);
+    return ReportError("line " + std::to_string(place.line) + ", column " + std::to_string(place.column),
+                       message, place.line, place.column);
+  };
+  if (result.IsError()) throw syntax_error(result.Offset(), rapidjson::GetParseError_En(result.Code()));
+  // The reader takes a NUL for the end of the report.
+  if (stream.first_nul() != ReportStream::kNoNul) {
+    throw syntax_error(stream.first_nul(), "The document contains a NUL character.");
   }
   handler.finish();
   if (handler.failed()) throw handler.error();
   return session;
+}
+
+}  // namespace
+
+std::unique_ptr<Session> load_report_text(std::string_view json) {
+  ReportStream stream(json);
+  return load_report(stream, "report");
 }
 
 std::unique_ptr<Session> load_report_file(const std::string& path) {
@@ -658,17 +710,13 @@ std::unique_ptr<Session> load_report_file(const std::string& path) {
   if (file == nullptr) {
     throw ReportError(path, std::string("the file cannot be read: ") + std::strerror(errno));
   }
-  std::string contents;
-  char buffer[1 << 16];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, n);
-  // A folder opens but does not read (EISDIR): that is no empty report.
-  int read_error = std::ferror(file) != 0 ? errno : 0;
-  std::fclose(file);
-  if (read_error != 0) {
-    throw ReportError(path, std::string("the file cannot be read: ") + std::strerror(read_error));
-  }
-  return load_report_text(contents);
+  // A folder opens but does not read (EISDIR): the stream says so.
+  struct Closer {
+    std::FILE* file;
+    ~Closer() { std::fclose(file); }
+  } closer{file};
+  ReportStream stream(file);
+  return load_report(stream, path);
 }
 
 }  // namespace tw::standin

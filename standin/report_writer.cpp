@@ -1,10 +1,11 @@
 // Writing a report file: RapidJSON's Writer over the session, in one fixed
-// order, numbers in their shortest round-trip text.
+// order, numbers in their shortest round-trip text, handed on in pieces as
+// it is written.
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
 
 #include "standin/atomic_file.h"
 #include "standin/report_file.h"
@@ -13,7 +14,40 @@ namespace tw::standin {
 
 namespace {
 
-using JsonWriter = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+// RapidJSON's output stream: collects the text in a piece of fixed size and
+// hands each full piece to the sink, so that writing a report of any size
+// takes the same memory. After the sink has refused a piece the rest of the
+// text is dropped.
+class PieceStream {
+ public:
+  using Ch = char;
+  explicit PieceStream(const ReportSink& sink) : sink_(sink) {}
+
+  void Put(char c) {
+    if (used_ == kPiece) hand_on();
+    piece_[used_++] = c;
+  }
+  void Flush() {}
+  // Hands on what is left; false when the sink refused a piece.
+  bool finish() {
+    hand_on();
+    return ok_;
+  }
+
+ private:
+  void hand_on() {
+    if (ok_ && used_ > 0) ok_ = sink_(std::string_view(piece_, used_));
+    used_ = 0;
+  }
+
+  static constexpr std::size_t kPiece = 1 << 16;
+  const ReportSink& sink_;
+  char piece_[kPiece];
+  std::size_t used_ = 0;
+  bool ok_ = true;
+};
+
+using JsonWriter = rapidjson::PrettyWriter<PieceStream>;
 
 void write_text(JsonWriter& w, std::string_view text) {
   w.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
@@ -36,43 +70,43 @@ void write_list(JsonWriter& w, const std::vector<std::string>& texts) {
 }
 
 void write_slot_value(JsonWriter& w, const Slot& slot) {
-  const CvkSlot& value = slot.value;
+  const SlotValue& value = slot.value;
   if (slot.facets.empty()) {
     switch (value.GetKind()) {
-      case CvkSlot::Kind::kEmpty:
+      case SlotValue::Kind::kEmpty:
         w.Null();
         return;
-      case CvkSlot::Kind::kText:
-        write_text(w, value.GetText());
+      case SlotValue::Kind::kText:
+        write_text(w, value.text());
         return;
-      case CvkSlot::Kind::kNumber:
+      case SlotValue::Kind::kNumber:
         if (!value.HasUnits()) {
           write_number(w, value.GetNumber());
           return;
         }
         break;
-      case CvkSlot::Kind::kList:
+      case SlotValue::Kind::kList:
         write_list(w, value.GetList());
         return;
     }
   }
   w.StartObject();
   switch (value.GetKind()) {
-    case CvkSlot::Kind::kEmpty:
+    case SlotValue::Kind::kEmpty:
       break;
-    case CvkSlot::Kind::kText:
+    case SlotValue::Kind::kText:
       write_key(w, "text");
-      write_text(w, value.GetText());
+      write_text(w, value.text());
       break;
-    case CvkSlot::Kind::kNumber:
+    case SlotValue::Kind::kNumber:
       write_key(w, "value");
       write_number(w, value.GetNumber());
       if (value.HasUnits()) {
         write_key(w, "units");
-        write_text(w, value.Units());
+        write_text(w, value.units());
       }
       break;
-    case CvkSlot::Kind::kList:
+    case SlotValue::Kind::kList:
       write_key(w, "list");
       write_list(w, value.GetList());
       break;
@@ -164,9 +198,9 @@ void write_run(JsonWriter& w, const RunEntry& run) {
 
 }  // namespace
 
-std::string write_report_text(const Session& session) {
-  rapidjson::StringBuffer buffer;
-  JsonWriter w(buffer);
+bool write_report(const Session& session, const ReportSink& sink) {
+  PieceStream out(sink);
+  JsonWriter w(out);
   w.SetIndent(' ', 2);
   const ReportSettings& settings = session.settings();
 
@@ -239,20 +273,34 @@ std::string write_report_text(const Session& session) {
   w.EndArray();
   w.EndObject();
 
-  std::string text(buffer.GetString(), buffer.GetSize());
-  text += '\n';
+  out.Put('\n');
+  return out.finish();
+}
+
+std::string write_report_text(const Session& session) {
+  std::string text;
+  write_report(session, [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  });
   return text;
 }
 
+
 std::string write_object_text(const CvkObjectData& object) {
-  rapidjson::StringBuffer buffer;
-  JsonWriter w(buffer);
+  std::string text;
+  ReportSink to_text = [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  };
+  PieceStream out(to_text);
+  JsonWriter w(out);
   w.SetIndent(' ', 2);
   w.StartObject();
   write_object(w, object);
   w.EndObject();
-  std::string text(buffer.GetString(), buffer.GetSize());
-  text += '\n';
+  out.Put('\n');
+  out.finish();
   return text;
 }
 
@@ -261,7 +309,11 @@ bool write_text_file(const std::string& path, std::string_view text, std::string
 }
 
 bool write_report_file(const Session& session, const std::string& path, std::string& error) {
-  return write_file_atomically(path, write_report_text(session), error);
+  AtomicFile file;
+  if (!file.open(path, error)) return false;
+  // A piece the file refuses has set `error` and removed the temporary.
+  bool written = write_report(session, [&](std::string_view piece) { return file.write(piece, error); });
+  return written && file.commit(error);
 }
 
 }  // namespace tw::standin

@@ -42,7 +42,7 @@ Session::~Session() {
 
 std::shared_ptr<CvkObjectData> Session::find(std::string_view name, bool project_stream) const {
   const NameSpace& ns = space(project_stream);
-  auto it = ns.index.find(std::string(name));
+  auto it = ns.index.find(name);
   if (it == ns.index.end()) return nullptr;
   return ns.order[it->second].data;
 }
@@ -50,11 +50,11 @@ std::shared_ptr<CvkObjectData> Session::find(std::string_view name, bool project
 std::shared_ptr<CvkObjectData> Session::create(std::string_view name, bool project_stream,
                                                bool record) {
   NameSpace& ns = space(project_stream);
-  std::string key(name);
-  auto it = ns.index.find(key);
+  auto it = ns.index.find(name);
   if (it != ns.index.end() && ns.order[it->second].data) return ns.order[it->second].data;
 
-  auto data = std::make_shared<CvkObjectData>();
+  std::string key(name);
+  auto data = std::make_shared<CvkObjectData>(slot_names_);
   data->name = key;
   data->session = this;
   data->project_stream = project_stream;
@@ -99,7 +99,7 @@ std::shared_ptr<CvkObjectData> Session::host_object_data(const std::string& name
   if (named) {
     if (std::shared_ptr<CvkObjectData> stored = find(name)) return stored;
   }
-  auto data = std::make_shared<CvkObjectData>();
+  auto data = std::make_shared<CvkObjectData>(slot_names_);
   data->name = name;
   data->session = this;
   data->deleted = !named;

@@ -217,15 +217,24 @@ class Session : public CvkUserInstance {
     std::string name;
     std::shared_ptr<CvkObjectData> data;  // null while deleted
   };
+  // Hashes std::string and std::string_view alike, so that a look-up by
+  // view makes no copy of the name.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+      return std::hash<std::string_view>()(name);
+    }
+  };
   struct NameSpace {
     std::vector<Entry> order;
-    std::unordered_map<std::string, std::size_t> index;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index;
   };
   NameSpace& space(bool project_stream) { return project_stream ? streams_ : objects_; }
   const NameSpace& space(bool project_stream) const { return project_stream ? streams_ : objects_; }
   std::shared_ptr<CvkObjectData> host_object_data(const std::string& name, bool named);
 
   ReportSettings settings_;
+  std::shared_ptr<SlotNames> slot_names_ = std::make_shared<SlotNames>();
   NameSpace objects_;
   NameSpace streams_;
   std::unique_ptr<CvkBase> project_;

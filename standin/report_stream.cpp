@@ -1,0 +1,111 @@
+#include "standin/report_stream.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tw::standin {
+
+namespace {
+
+// Line breaks in [from, to).
+long count_breaks(const char* from, const char* to) {
+  long breaks = 0;
+#if defined(__SSE2__)
+  const __m128i newline = _mm_set1_epi8('\n');
+  for (; to - from >= 16; from += 16) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, newline)));
+    breaks += __builtin_popcount(mask);
+  }
+#endif
+  for (; from < to; ++from) breaks += *from == '\n' ? 1 : 0;
+  return breaks;
+}
+
+}  // namespace
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
+
+ReportStream::ReportStream(std::FILE* file) : file_(file), buffer_(new char[kPiece + 1]) {
+  current_ = end_ = counted_ = buffer_.get();
+  buffer_[0] = '\0';
+  next_piece();
+  // A byte-order mark is skipped: places count from after it.
+  if (std::string_view(buffer_.get(), static_cast<std::size_t>(end_ - current_)).substr(0, 3) == kByteOrderMark) {
+    std::memmove(buffer_.get(), buffer_.get() + 3, static_cast<std::size_t>(end_ - current_) - 2);
+    end_ -= 3;
+    if (first_nul_ != kNoNul) first_nul_ -= 3;
+    if (current_ == end_) next_piece();
+  }
+}
+
+ReportStream::ReportStream(std::string_view text) : text_(text), buffer_(new char[kPiece + 1]) {
+  if (text_.substr(0, 3) == kByteOrderMark) text_.remove_prefix(3);
+  current_ = end_ = counted_ = buffer_.get();
+  buffer_[0] = '\0';
+  next_piece();
+}
+
+void ReportStream::count_lines(const char* to) const {
+  if (to <= counted_) return;
+  bytes_counted_ += static_cast<std::size_t>(to - counted_);
+  lines_ += count_breaks(counted_, to);
+  const void* last = ::memrchr(counted_, '\n', static_cast<std::size_t>(to - counted_));
+  if (last != nullptr) {
+    line_start_ = piece_offset_ + static_cast<std::size_t>(static_cast<const char*>(last) - buffer_.get()) + 1;
+  }
+  counted_ = to;
+}
+
+void ReportStream::next_piece() {
+  // The lines of the piece read so far count before the next one.
+  count_lines(end_);
+  piece_offset_ += static_cast<std::size_t>(end_ - buffer_.get());
+  piece_lines_ = lines_;
+  piece_line_start_ = line_start_;
+
+  std::size_t size = 0;
+  if (file_ != nullptr) {
+    if (read_error_ == 0) {
+      size = std::fread(buffer_.get(), 1, kPiece, file_);
+      if (size < kPiece && std::ferror(file_) != 0) read_error_ = errno != 0 ? errno : EIO;
+    }
+  } else {
+    size = std::min(text_.size(), kPiece);
+    if (size > 0) std::memcpy(buffer_.get(), text_.data(), size);
+    text_.remove_prefix(size);
+  }
+  buffer_[size] = '\0';
+  current_ = counted_ = buffer_.get();
+  end_ = buffer_.get() + size;
+  if (first_nul_ == kNoNul && size > 0) {
+    const void* nul = std::memchr(buffer_.get(), '\0', size);
+    if (nul != nullptr) first_nul_ = piece_offset_ + static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.get());
+  }
+}
+
+TextPlace ReportStream::place(std::size_t offset) const {
+  if (offset < piece_offset_) {
+    // The start of the token being read, in the piece before: no line break since.
+    std::size_t column = offset >= piece_line_start_ ? offset - piece_line_start_ : 0;
+    return TextPlace{piece_lines_ + 1, static_cast<long>(column) + 1};
+  }
+  const char* at = buffer_.get() + std::min(offset - piece_offset_, static_cast<std::size_t>(end_ - buffer_.get()));
+  if (at < counted_) {
+    // Earlier than the lines counted so far: count the piece again from its start.
+    counted_ = buffer_.get();
+    lines_ = piece_lines_;
+    line_start_ = piece_line_start_;
+  }
+  count_lines(at);
+  return TextPlace{lines_ + 1, static_cast<long>(offset - line_start_) + 1};
+}
+
+}  // namespace tw::standin

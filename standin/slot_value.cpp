@@ -1,0 +1,160 @@
+#include "standin/slot_value.h"
+
+#include <cstring>
+#include <utility>
+
+namespace tw::standin {
+
+template <typename T>
+T* SlotValue::heap() const {
+  T* pointer = nullptr;
+  std::memcpy(&pointer, bytes_, sizeof pointer);
+  return pointer;
+}
+
+template <typename T>
+void SlotValue::set_heap(T* pointer) {
+  std::memcpy(bytes_, &pointer, sizeof pointer);
+}
+
+void SlotValue::set_number(double number) { std::memcpy(bytes_, &number, sizeof number); }
+
+void SlotValue::release() noexcept {
+  switch (tag_) {
+    case Tag::kLongText: delete heap<std::string>(); break;
+    case Tag::kNumberLongUnits: delete heap<LongUnits>(); break;
+    case Tag::kList: delete heap<std::vector<std::string>>(); break;
+    default: break;
+  }
+  tag_ = Tag::kEmpty;
+  size_ = 0;
+}
+
+SlotValue::~SlotValue() { release(); }
+
+SlotValue::SlotValue(const SlotValue& other) : size_(other.size_), tag_(other.tag_) {
+  switch (tag_) {
+    case Tag::kLongText: set_heap(new std::string(*other.heap<std::string>())); break;
+    case Tag::kNumberLongUnits: set_heap(new LongUnits(*other.heap<LongUnits>())); break;
+    case Tag::kList: set_heap(new std::vector<std::string>(*other.heap<std::vector<std::string>>())); break;
+    default: std::memcpy(bytes_, other.bytes_, sizeof bytes_); break;
+  }
+}
+
+SlotValue::SlotValue(SlotValue&& other) noexcept : size_(other.size_), tag_(other.tag_) {
+  std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+  other.tag_ = Tag::kEmpty;
+  other.size_ = 0;
+}
+
+SlotValue& SlotValue::operator=(const SlotValue& other) {
+  if (this != &other) *this = SlotValue(other);
+  return *this;
+}
+
+SlotValue& SlotValue::operator=(SlotValue&& other) noexcept {
+  if (this != &other) {
+    release();
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    size_ = other.size_;
+    tag_ = other.tag_;
+    other.tag_ = Tag::kEmpty;
+    other.size_ = 0;
+  }
+  return *this;
+}
+
+SlotValue::SlotValue(const CvkSlot& value) {
+  switch (value.GetKind()) {
+    case Kind::kEmpty: break;
+    case Kind::kText: *this = text(value.GetText()); break;
+    case Kind::kNumber: *this = number(value.GetNumber(), value.Units()); break;
+    case Kind::kList: *this = list(value.GetList()); break;
+  }
+}
+
+SlotValue SlotValue::text(std::string_view text) {
+  SlotValue value;
+  if (text.size() <= kShortText) {
+    value.tag_ = Tag::kShortText;
+    value.size_ = static_cast<std::uint8_t>(text.size());
+    if (!text.empty()) std::memcpy(value.bytes_, text.data(), text.size());
+  } else {
+    value.tag_ = Tag::kLongText;
+    value.set_heap(new std::string(text));
+  }
+  return value;
+}
+
+SlotValue SlotValue::number(double number, std::string_view units) {
+  SlotValue value;
+  if (units.size() <= kShortUnits) {
+    value.tag_ = units.empty() ? Tag::kNumber : Tag::kNumberShortUnits;
+    value.set_number(number);
+    value.size_ = static_cast<std::uint8_t>(units.size());
+    if (!units.empty()) std::memcpy(value.bytes_ + sizeof(double), units.data(), units.size());
+  } else {
+    value.tag_ = Tag::kNumberLongUnits;
+    value.set_heap(new LongUnits{number, std::string(units)});
+  }
+  return value;
+}
+
+SlotValue SlotValue::list(std::vector<std::string> items) {
+  SlotValue value;
+  value.tag_ = Tag::kList;
+  value.set_heap(new std::vector<std::string>(std::move(items)));
+  return value;
+}
+
+SlotValue::Kind SlotValue::GetKind() const {
+  switch (tag_) {
+    case Tag::kEmpty: return Kind::kEmpty;
+    case Tag::kShortText:
+    case Tag::kLongText: return Kind::kText;
+    case Tag::kNumber:
+    case Tag::kNumberShortUnits:
+    case Tag::kNumberLongUnits: return Kind::kNumber;
+    case Tag::kList: return Kind::kList;
+  }
+  return Kind::kEmpty;
+}
+
+std::string_view SlotValue::text() const {
+  if (tag_ == Tag::kShortText) return std::string_view(bytes_, size_);
+  if (tag_ == Tag::kLongText) return *heap<std::string>();
+  return {};
+}
+
+double SlotValue::GetNumber() const {
+  if (tag_ == Tag::kNumber || tag_ == Tag::kNumberShortUnits) {
+    double number = 0.0;
+    std::memcpy(&number, bytes_, sizeof number);
+    return number;
+  }
+  if (tag_ == Tag::kNumberLongUnits) return heap<LongUnits>()->number;
+  return 0.0;
+}
+
+std::string_view SlotValue::units() const {
+  if (tag_ == Tag::kNumberShortUnits) return std::string_view(bytes_ + sizeof(double), size_);
+  if (tag_ == Tag::kNumberLongUnits) return heap<LongUnits>()->units;
+  return {};
+}
+
+const std::vector<std::string>& SlotValue::GetList() const {
+  static const std::vector<std::string> kNone;
+  return tag_ == Tag::kList ? *heap<std::vector<std::string>>() : kNone;
+}
+
+SlotValue::operator CvkSlot() const {
+  switch (GetKind()) {
+    case Kind::kEmpty: return CvkSlot();
+    case Kind::kText: return CvkSlot::Text(GetText());
+    case Kind::kNumber: return CvkSlot::Number(GetNumber(), std::string(units()));
+    case Kind::kList: return CvkSlot::List(GetList());
+  }
+  return CvkSlot();
+}
+
+}  // namespace tw::standin

@@ -1,0 +1,93 @@
+// A slot value as the stand-in store keeps it: the same four kinds as the
+// host's `CvkSlot` (empty, text, number with optional units, list of texts)
+// in 16 bytes, because a large report holds millions of them.
+//
+// Short texts (up to 14 bytes: stage numbers, most stage values and stream
+// names) and short units (up to 6 bytes: "PSIA", "LB/H", "DEG F") are kept in
+// the value itself; longer ones, and lists, on the heap. A value converts to
+// and from `CvkSlot`, and reads like one, so the store's callers see no
+// difference:
+//
+//   SlotValue value = CvkSlot::Number(14.7, "PSIA");
+//   value.GetNumber();  // 14.7
+//   value.units();      // "PSIA"
+//   CvkSlot copy = value;
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/values.h"
+
+namespace tw::standin {
+
+class SlotValue {
+ public:
+  using Kind = CvkSlot::Kind;
+
+  SlotValue() noexcept = default;
+  SlotValue(const CvkSlot& value);  // NOLINT: converts like the host's value
+  SlotValue(const SlotValue& other);
+  SlotValue(SlotValue&& other) noexcept;
+  SlotValue& operator=(const SlotValue& other);
+  SlotValue& operator=(SlotValue&& other) noexcept;
+  ~SlotValue();
+
+  static SlotValue text(std::string_view text);
+  static SlotValue number(double number, std::string_view units = {});
+  static SlotValue list(std::vector<std::string> items);
+
+  Kind GetKind() const;
+  bool IsEmpty() const { return tag_ == Tag::kEmpty; }
+  bool IsText() const { return tag_ == Tag::kShortText || tag_ == Tag::kLongText; }
+  bool IsNumber() const { return GetKind() == Kind::kNumber; }
+  bool IsList() const { return tag_ == Tag::kList; }
+
+  // The text of a text value (empty for other kinds); GetText() as a copy,
+  // as the host's value gives it.
+  std::string_view text() const;
+  std::string GetText() const { return std::string(text()); }
+  double GetNumber() const;  // 0 for other kinds
+  bool HasUnits() const { return IsNumber() && !units().empty(); }
+  // The units of a number (empty for other kinds).
+  std::string_view units() const;
+  std::string Units() const { return std::string(units()); }
+  // The items of a list (none for other kinds).
+  const std::vector<std::string>& GetList() const;
+
+  operator CvkSlot() const;  // NOLINT: a copy as the host's value
+
+ private:
+  enum class Tag : std::uint8_t {
+    kEmpty,
+    kShortText,          // bytes_[0, size_)
+    kLongText,           // a std::string on the heap
+    kNumber,             // the double in bytes_[0, 8)
+    kNumberShortUnits,   // the double, then the units in bytes_[8, 8 + size_)
+    kNumberLongUnits,    // a LongUnits on the heap
+    kList,               // a std::vector<std::string> on the heap
+  };
+  struct LongUnits {
+    double number;
+    std::string units;
+  };
+  static constexpr std::size_t kShortText = 14;
+  static constexpr std::size_t kShortUnits = 6;
+
+  template <typename T>
+  T* heap() const;
+  template <typename T>
+  void set_heap(T* pointer);
+  void set_number(double number);
+  void release() noexcept;
+
+  alignas(8) char bytes_[14] = {};
+  std::uint8_t size_ = 0;
+  Tag tag_ = Tag::kEmpty;
+};
+
+static_assert(sizeof(SlotValue) == 16);
+
+}  // namespace tw::standin

@@ -1,0 +1,52 @@
+// The report stream: bounded at the end, lines counted once however many
+// places are asked for, a byte-order mark skipped, the first NUL noted.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "standin/report_stream.h"
+
+namespace {
+
+using tw::standin::ReportStream;
+
+TEST(ReportStream, TheEndReadsAsNulForEver) {
+  ReportStream stream(std::string_view("ab\xE2", 3));
+  EXPECT_EQ(stream.Take(), 'a');
+  EXPECT_EQ(stream.Take(), 'b');
+  EXPECT_EQ(stream.Take(), '\xE2');
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(stream.Take(), '\0');
+  EXPECT_EQ(stream.Peek(), '\0');
+  EXPECT_EQ(stream.Tell(), 3u);
+}
+
+TEST(ReportStream, PlacesCostOnePassOverTheText) {
+  // Lines of varying length over many pieces; a place asked at the start of
+  // every line, as the reader asks for each "@inherits".
+  std::string text;
+  for (int line = 0; line < 50000; ++line) text += std::string(static_cast<std::size_t>(line % 37), 'x') + "\n";
+  ReportStream stream(text);
+  long line = 1;
+  for (std::size_t offset = 0; offset < text.size(); ++offset) {
+    if (offset == 0 || text[offset - 1] == '\n') {
+      tw::standin::TextPlace place = stream.place(stream.Tell());
+      ASSERT_EQ(place.line, line);
+      ASSERT_EQ(place.column, 1);
+      ++line;
+    }
+    stream.Take();
+  }
+  EXPECT_LE(stream.bytes_counted(), text.size());
+}
+
+TEST(ReportStream, SkipsAByteOrderMarkAndNotesTheFirstNul) {
+  const std::string text = std::string("\xEF\xBB\xBF{\n \"a\"") + '\0' + "}";
+  ReportStream stream(text);
+  EXPECT_EQ(stream.Peek(), '{');
+  EXPECT_EQ(stream.first_nul(), 6u);
+  tw::standin::TextPlace place = stream.place(6);
+  EXPECT_EQ(place.line, 2);
+  EXPECT_EQ(place.column, 5);
+}
+
+}  // namespace
