@@ -6,22 +6,17 @@
 #include <set>
 
 #include "tests/e2e/output_report.h"
-#include "tests/e2e/program_runner.h"
+#include "tests/e2e/rerun_test.h"
 
 namespace tw::e2e {
 namespace {
 
-class SideEquipmentExampleTest : public ProgramTest {
+class SideEquipmentExampleTest : public RerunTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
-    ProgramResult first = run({"run", example("column_side_equipment.json").string(), "-o",
-                               "once.json"});
-    ASSERT_EQ(first.exit_code, 0) << first.err;
-    summary_ = first.out;
+    RerunTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(run_twice("column_side_equipment.json"));
   }
-
-  std::string summary_;
 };
 
 constexpr const char* kBlock = "T-330";
@@ -75,15 +70,15 @@ void expect_registered(const OutputReport& out, const char* unit, const char* it
 }
 
 TEST_F(SideEquipmentExampleTest, SummaryListsTheUnitOperationsAndTheirStreams) {
-  EXPECT_NE(summary_.find("5 unit operations (PA 6 to 4 #T-330 PA-1, PA 14 to 12 #T-330 PA-2, "
+  EXPECT_NE(first_summary_.find("5 unit operations (PA 6 to 4 #T-330 PA-1, PA 14 to 12 #T-330 PA-2, "
                           "T-330 IC-1 9, T-330 IH-1 20, T-330.DECANTER-3); no messages"),
             std::string::npos)
-      << summary_;
-  EXPECT_NE(summary_.find("14 streams created (T-330-Overhead Exit, T-330-Reflux, "
+      << first_summary_;
+  EXPECT_NE(first_summary_.find("14 streams created (T-330-Overhead Exit, T-330-Reflux, "
                           "T-330-Bottoms Return, T-330-Bottoms Exit, "
                           "PA 6 to 4 #T-330 PA-1-Inlet stream"),
             std::string::npos)
-      << summary_;
+      << first_summary_;
 
   OutputReport out(dir_ / "once.json");
   const rapidjson::Value& created = out.run()[0]["created_objects"];
@@ -186,20 +181,19 @@ TEST_F(SideEquipmentExampleTest, DecanterTakesTheWaterDrawAndReturnsTheHydrocarb
 }
 
 TEST_F(SideEquipmentExampleTest, RerunRegistersTheEquipmentAgainAndListsNoStreamTwice) {
-  ProgramResult second = run({"run", "once.json", "-o", "twice.json"});
-  ASSERT_EQ(second.exit_code, 0) << second.err;
-  EXPECT_NE(second.out.find("5 unit operations (PA 6 to 4 #T-330 PA-11, PA 14 to 12 #T-330 PA-21, "
-                            "T-330 IC-1 91, T-330 IH-1 201, T-330.DECANTER-31)"),
-            std::string::npos)
-      << second.out;
-
   OutputReport once(dir_ / "once.json");
   OutputReport twice(dir_ / "twice.json");
-  // The first run's unit operations and their streams are left as they were.
-  for (const char* unit : {"PA 6 to 4 #T-330 PA-1", "T-330 IC-1 9", "T-330.DECANTER-3"}) {
-    SCOPED_TRACE(unit);
-    EXPECT_TRUE(once.objects()[unit] == twice.objects()[unit]);
+  std::vector<std::string> created;
+  for (const rapidjson::Value& name : twice.run()[0]["created_objects"].GetArray()) {
+    created.push_back(name.GetString());
   }
+  EXPECT_EQ(created, (std::vector<std::string>{"PA 6 to 4 #T-330 PA-11", "PA 14 to 12 #T-330 PA-21",
+                                               "T-330 IC-1 91", "T-330 IH-1 201",
+                                               "T-330.DECANTER-31"}));
+  // The first run's unit operations and their streams are left as they were.
+  expect_unchanged_by_rerun({"PA 6 to 4 #T-330 PA-1", "PA 6 to 4 #T-330 PA-1-Inlet stream",
+                             "T-330 IC-1 9", "T-330.DECANTER-3",
+                             "T-330.DECANTER-3-MIXED PHASE OUTLET"});
   // The block's own port streams are replaced under their names.
   EXPECT_EQ(twice.text(kBlock, "Reflux"), "T-330-Reflux");
   EXPECT_EQ(twice.list(kBlock, "DECANTER INLET STREAM"),
