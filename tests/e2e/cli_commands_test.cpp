@@ -377,6 +377,9 @@ TEST_F(CliCommandsTest, GraphDrawsThePreprocessedColumn) {
   ProgramResult svg = run({"graph", "out.json", "T-101", "-T", "svg", "-o", "t.svg"});
   ASSERT_EQ(svg.exit_code, 0) << svg.err;
   EXPECT_NE(read_file(dir_ / "t.svg").find("<svg"), std::string::npos);
+  ProgramResult unknown = run({"graph", "out.json", "T-101", "-T", "nosuch", "-o", "t.x"});
+  EXPECT_EQ(unknown.exit_code, 3);
+  EXPECT_FALSE(fs::exists(dir_ / "t.x"));
 }
 
 TEST_F(CliCommandsTest, EverySubcommandsHelpShowsAnExampleAndTheExitCodes) {
