@@ -22,6 +22,7 @@ struct RunOptions {
   bool verbose = false;
   bool status_trail = false;  // run entries keep every status line in order
   bool strict = false;  // exit 1 when a block was skipped or gave messages or warnings
+  bool force = false;   // replace a read-only output
 };
 
 struct StageValueOptions {

@@ -10,6 +10,7 @@
 #include "cli/block_selection.h"
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/signals.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ std::string help_footer(const char* example, const char* codes) {
 
 int main(int argc, char** argv) {
   using namespace tw::cli;
+  remove_temporary_file_on_signals();
 
   CLI::App app("tw-init: preprocess process-simulator reports for plant cost estimation",
                "tw-init");
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
                     "Exit 1 when a block was not preprocessed or gave a message or warning");
   run_cmd->add_flag("--status-trail", run.status_trail,
                     "Keep every status line in order in the run entries (for diagnosis)");
+  run_cmd->add_flag("--force", run.force, "Replace the output even when it is read-only");
   for (CLI::Option* o : {tower_opt, flash_opt, block_opt, kind_opt}) {
     o->type_name("NAME")->allow_extra_args(false)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/cli_error.h"
@@ -17,6 +18,7 @@
 #include "cli/run_summary.h"
 #include "cli/slot_format.h"
 #include "tw_init/tw_init.h"
+#include "standin/atomic_file.h"
 #include "standin/session.h"
 
 namespace tw::cli {
@@ -63,6 +65,9 @@ std::vector<std::string> output_paths(const RunOptions& options) {
     }
     if (output != "-" && report != "-" && same_file(report, output)) {
       throw CliError(kExitBadInput, "the output " + output + " would overwrite the report " + report);
+    }
+    if (output != "-" && !options.force && standin::is_read_only_file(output)) {
+      throw CliError(kExitOutputFailed, "the output " + output + " is read-only (--force replaces it)");
     }
     outputs.push_back(output);
   }
@@ -167,8 +172,14 @@ void run_report(const std::string& report, const std::string& output, RunState& 
 int run_command(const RunOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   const std::vector<std::string> outputs = output_paths(options);
-  if (!options.out_dir.empty() && !std::filesystem::is_directory(options.out_dir)) {
-    throw CliError(kExitOutputFailed, "--out-dir " + options.out_dir + " is no folder");
+  if (!options.out_dir.empty()) {
+    // Made when missing, as the outputs' folder.
+    std::error_code ec;
+    std::filesystem::create_directories(options.out_dir, ec);
+    if (!std::filesystem::is_directory(options.out_dir)) {
+      throw CliError(kExitOutputFailed, "--out-dir " + options.out_dir + " is no folder" +
+                                            (ec ? ": " + ec.message() : std::string()));
+    }
   }
 
   bool to_stdout = false;

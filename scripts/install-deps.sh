@@ -7,6 +7,8 @@ packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           rapidjson-dev libcli11-dev
           # tw-init graph -T svg, and the man page made at build time
           graphviz help2man
+          # the fuzz targets and the clang sanitizer build
+          clang libclang-rt-dev llvm
           # the installed-package test: a C compiler, pkg-config, readelf
           gcc pkg-config binutils
           # the Python module and the Python tests (schema, module)

@@ -1,18 +1,29 @@
 #include "standin/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
+#include <system_error>
 
 namespace tw::standin {
 
 namespace {
+
+// The temporary being written now, for `remove_unfinished_temporary`.
+std::atomic<const char*> unfinished_temporary{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+// Symbolic links are followed at most this often (as the system does).
+constexpr int kMaxLinks = 40;
 
 std::string errno_text() { return std::strerror(errno); }
 
@@ -38,14 +49,88 @@ mode_t default_file_mode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
+// The path a symbolic link chain at `target` ends in (the target itself when
+// it is no link); the last one may not exist yet. False (errno set) for a
+// chain that does not end.
+bool follow_links(std::filesystem::path& target) {
+  for (int links = 0; links < kMaxLinks; ++links) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(target, ec)) return true;
+    std::filesystem::path points_to = std::filesystem::read_symlink(target, ec);
+    if (ec) {
+      errno = ec.value();
+      return false;
+    }
+    target = points_to.is_absolute() ? points_to : target.parent_path() / points_to;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+std::string temporary_prefix(const std::filesystem::path& target) {
+  return "." + target.filename().string() + ".tmp-";
+}
+
+bool all_alnum(std::string_view text) {
+  for (char c : text) {
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0) return false;
+  }
+  return !text.empty();
+}
+
+// True for a temporary name (the part after the prefix) whose writer is gone:
+// "PID-XXXXXX" of a process that no longer runs, or "XXXXXX" as earlier
+// versions named it, without the process.
+bool is_stale_temporary(std::string_view rest) {
+  if (rest.size() == 6) return all_alnum(rest);
+  std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || rest.size() - dash - 1 != 6 || !all_alnum(rest.substr(dash + 1))) {
+    return false;
+  }
+  pid_t pid = 0;
+  auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  if (ec != std::errc() || end != rest.data() + dash || pid <= 0) return false;
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// A run killed outright (kill -9) leaves its temporary; the next write of the
+// same target removes it.
+void remove_stale_temporaries(const std::filesystem::path& folder, const std::string& prefix) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    if (is_stale_temporary(std::string_view(name).substr(prefix.size()))) {
+      ::unlink(entry.path().c_str());
+    }
+  }
+}
+
 }  // namespace
+
+void remove_unfinished_temporary() noexcept {
+  const char* temporary = unfinished_temporary.exchange(nullptr);
+  if (temporary != nullptr) ::unlink(temporary);
+}
+
+bool is_read_only_file(const std::filesystem::path& target) {
+  std::filesystem::path file = target;
+  if (!follow_links(file)) return false;
+  struct stat existing {};
+  if (::stat(file.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return false;
+  return (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
 
 AtomicFile::~AtomicFile() { discard(); }
 
 void AtomicFile::discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty()) {
+    unfinished_temporary.store(nullptr);
+    ::unlink(temporary_.c_str());
+  }
   temporary_.clear();
 }
 
@@ -58,20 +143,34 @@ bool AtomicFile::fail(const std::string& what, std::string& error) {
 bool AtomicFile::open(const std::filesystem::path& target, std::string& error) {
   discard();
   target_ = target;
+  // stat follows links: /dev/stdout ends in a pipe or terminal whose link
+  // text is no path, so devices are opened by the name given.
   struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
-      !S_ISDIR(existing.st_mode)) {
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) {
     fd_ = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd_ < 0) return fail("cannot write " + target.string(), error);
     return true;
   }
+  if (!follow_links(target_)) return fail("cannot write " + target.string(), error);
+  mode_ = exists && S_ISREG(existing.st_mode) ? static_cast<mode_t>(existing.st_mode & 07777)
+                                              : default_file_mode();
 
-  std::filesystem::path folder = target.parent_path();
+  std::filesystem::path folder = target_.parent_path();
   if (folder.empty()) folder = ".";
-  std::string temporary = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-  fd_ = ::mkstemp(temporary.data());
-  if (fd_ < 0) return fail("cannot create a file in " + folder.string(), error);
-  temporary_ = std::move(temporary);
+  const std::string prefix = temporary_prefix(target_);
+  remove_stale_temporaries(folder, prefix);
+  // The name is published before the file exists: mkstemp fills in the
+  // name before it creates the file, so a signal at any moment after finds
+  // the file's own name (or a name of no file yet).
+  temporary_ = (folder / (prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
+  unfinished_temporary.store(temporary_.c_str());
+  fd_ = ::mkstemp(temporary_.data());
+  if (fd_ < 0) {
+    unfinished_temporary.store(nullptr);
+    temporary_.clear();
+    return fail("cannot create a file in " + folder.string(), error);
+  }
   return true;
 }
 
@@ -87,9 +186,7 @@ bool AtomicFile::commit(std::string& error) {
     if (::close(fd) != 0) return fail("cannot write " + target_.string(), error);
     return true;
   }
-  if (::fchmod(fd_, default_file_mode()) != 0) {
-    return fail("cannot set the mode of " + target_.string(), error);
-  }
+  if (::fchmod(fd_, mode_) != 0) return fail("cannot set the mode of " + target_.string(), error);
   if (::fsync(fd_) != 0) return fail("cannot flush " + target_.string(), error);
   int fd = fd_;
   fd_ = -1;
@@ -97,6 +194,7 @@ bool AtomicFile::commit(std::string& error) {
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
     return fail("cannot write " + target_.string(), error);
   }
+  unfinished_temporary.store(nullptr);
   temporary_.clear();
   return true;
 }

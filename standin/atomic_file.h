@@ -1,19 +1,28 @@
 // Writing an output file so that it holds either its old content or the
 // complete new one, never a partial file.
 //
-// The text goes to a temporary file in the target's folder (".NAME.tmp-XXXXXX"),
-// is flushed to disk and renamed over the target only when complete; a failure
-// or an object that is destroyed before `commit` removes the temporary and
-// leaves the target as it was. A device or pipe at the target (/dev/null,
-// /dev/stdout, a FIFO) cannot be replaced by a rename without destroying it:
-// the text goes straight into it instead.
+// The text goes to a temporary file in the target's folder
+// (".NAME.tmp-PID-XXXXXX"), is flushed to disk and renamed over the target
+// only when complete; a failure or an object destroyed before `commit`
+// removes the temporary and leaves the target as it was. Opening first removes
+// stale temporaries of the same target left by a process that no longer runs
+// (one killed outright). A target that is a symbolic link is written through
+// to the file it points to; an existing target keeps its permission bits, a
+// new one gets 0666 less the umask. A device or pipe at the target
+// (/dev/null, /dev/stdout, a FIFO) cannot be replaced by a rename without
+// destroying it: the text goes straight into it instead.
 //
 //   AtomicFile out;
 //   std::string error;
 //   if (!out.open("out.json", error) || !out.write(text, error) || !out.commit(error)) {
 //     ... error names the file and the reason ...
 //   }
+//
+// A signal handler calls `remove_unfinished_temporary()` so that an
+// interrupted program leaves no temporary behind.
 #pragma once
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
@@ -43,13 +52,23 @@ class AtomicFile {
   bool fail(const std::string& what, std::string& error);
   void discard();
 
-  std::filesystem::path target_;
+  std::filesystem::path target_;  // symbolic links followed
   std::string temporary_;  // empty when writing straight into a device or pipe
+  mode_t mode_ = 0;        // the permission bits the target gets
   int fd_ = -1;
 };
 
 // open + write + commit in one call.
 bool write_file_atomically(const std::filesystem::path& target, std::string_view text,
                            std::string& error);
+
+// True when `target` (symbolic links followed) is an existing regular file
+// that must not be written over: no write permission bit set, or not
+// writable by this process.
+bool is_read_only_file(const std::filesystem::path& target);
+
+// Removes the temporary file of the `AtomicFile` being written now, if any.
+// Async-signal-safe: for a signal handler, which then ends the program.
+void remove_unfinished_temporary() noexcept;
 
 }  // namespace tw::standin

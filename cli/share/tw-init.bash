@@ -14,7 +14,7 @@ _tw_init() {
   local options
   case ${COMP_WORDS[1]} in
     run) options="-o --output --out-dir --tower --flash --block --kind -v --verbose --strict
-                  --status-trail -h --help" ;;
+                  --status-trail --force -h --help" ;;
     stage-value) options="-h --help" ;;
     show) options="--json -h --help" ;;
     diff) options="-h --help" ;;

@@ -69,9 +69,13 @@ class ProgramTest : public ::testing::Test {
   }
 
   // Runs tw-init with `args` from the scratch folder; standard input is
-  // empty, or the file `input` (relative to the scratch folder).
-  ProgramResult run(const std::vector<std::string>& args, const std::string& input = "") const {
-    std::string command = "cd " + shell_quoted(dir_.string()) + " && " + shell_quoted(TW_INIT_CLI);
+  // empty, or the file `input` (relative to the scratch folder). The
+  // `wrapper` command, when given, runs it (e.g. {"setpriv", "--reuid=65534"}).
+  ProgramResult run(const std::vector<std::string>& args, const std::string& input = "",
+                    const std::vector<std::string>& wrapper = {}) const {
+    std::string command = "cd " + shell_quoted(dir_.string()) + " &&";
+    for (const std::string& word : wrapper) command += " " + shell_quoted(word);
+    command += " " + shell_quoted(TW_INIT_CLI);
     for (const std::string& arg : args) command += " " + shell_quoted(arg);
     command += " >" + shell_quoted((dir_ / ".stdout").string()) + " 2>" +
                shell_quoted((dir_ / ".stderr").string()) + " <" +

@@ -1,0 +1,65 @@
+#include "fuzz/fuzz_oracles.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "standin/report_file.h"
+
+namespace tw::fuzz {
+
+namespace {
+
+[[noreturn]] void fail(const char* property, const std::string& detail) {
+  std::fprintf(stderr, "fuzz oracle failed: %s: %s\n", property, detail.c_str());
+  std::abort();
+}
+
+void check_object(const CvkObjectData& object) {
+  for (const standin::Slot& slot : object.slots.slots()) {
+    if (slot.value.IsNumber() && !std::isfinite(slot.value.GetNumber())) {
+      fail("a non-finite number in the store", object.name + " / " + slot.name);
+    }
+  }
+}
+
+std::unique_ptr<standin::Session> reload(const std::string& text, const char* what) {
+  try {
+    return standin::load_report_text(text);
+  } catch (const standin::ReportError& e) {
+    fail(what, e.what());
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<standin::Session> load_or_check_error(std::string_view text) {
+  try {
+    return standin::load_report_text(text);
+  } catch (const standin::ReportError& e) {
+    std::string message = e.what();
+    if (message.find('\n') != std::string::npos || message.find('\r') != std::string::npos) {
+      fail("an error of more than one line", message);
+    }
+    if (e.place().empty()) fail("an error naming no place", message);
+    return nullptr;
+  }
+}
+
+void check_finite_numbers(const standin::Session& session) {
+  for (const auto& object : session.objects()) check_object(*object);
+  for (const auto& object : session.objects(true)) check_object(*object);
+  for (const auto& object : session.own_host_objects()) check_object(*object);
+}
+
+void check_rewrites_stably(const standin::Session& session) {
+  const std::string first = standin::write_report_text(session);
+  auto reloaded = reload(first, "the output does not load again");
+  check_finite_numbers(*reloaded);
+  const std::string second = standin::write_report_text(*reloaded);
+  const std::string third = standin::write_report_text(*reload(second, "a rewritten output does not load"));
+  if (second != third) fail("a rewritten output changes on the next rewrite", second);
+}
+
+}  // namespace tw::fuzz

@@ -1,0 +1,28 @@
+// Checks the fuzz targets make beyond "no crash": what a loaded or written
+// report must always satisfy. Each check aborts (so that libFuzzer keeps the
+// input) with a line saying which property failed.
+//
+//   auto session = load_or_check_error(text);   // null for a refused report
+//   if (session) { check_finite_numbers(*session); check_rewrites_stably(*session); }
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "standin/session.h"
+
+namespace tw::fuzz {
+
+// Loads `text`; a refused report must give a one-line error naming a place,
+// and then null is returned.
+std::unique_ptr<standin::Session> load_or_check_error(std::string_view text);
+
+// No number in the store (slots of every object, project streams and the
+// host objects) is infinite or NaN.
+void check_finite_numbers(const standin::Session& session);
+
+// The session's output loads again, and a report written from that loads and
+// writes to the same bytes (the output of a rerun is stable).
+void check_rewrites_stably(const standin::Session& session);
+
+}  // namespace tw::fuzz
