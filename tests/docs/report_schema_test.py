@@ -1,6 +1,8 @@
 """docs/report.schema.json: the example reports and what tw-init writes for
 them are valid, and on a table of reports (most of them malformed) the schema
-and the report loader accept and refuse the same ones."""
+and the report loader accept and refuse the same ones. The table holds the
+shapes a schema can judge; JSON syntax and encodings, which the loader's own
+fault table (tests/e2e/report_faults_test.cpp) covers, are no matter for it."""
 import copy
 import json
 import os
@@ -86,29 +88,37 @@ def slot(value):
 CASES = [
     ("the base report", lambda r: r, True),
     ("a report is a JSON object", lambda r: [r], False),
+    ("a text is no report", lambda r: "report", False),
     ("missing format", at(["format"], REMOVED), False),
     ("missing version", at(["version"], REMOVED), False),
     ("another format", at(["format"], "report"), False),
     ("format is a number", at(["format"], 1), False),
     ("version 2", at(["version"], 2), False),
     ("version 1.0 is the integer 1", at(["version"], 1.0), True),
+    ("version 1.5", at(["version"], 1.5), False),
     ("version is a text", at(["version"], "1"), False),
     ("unknown top-level member", at(["extra"], 1), False),
     ("unit set metric", at(["project", "unit_set"], "metric"), True),
     ("unknown unit set", at(["project", "unit_set"], "imperial"), False),
     ("unknown project member", at(["project", "units"], "english"), False),
+    ("project a list", at(["project"], []), False),
+    ("project name a number", at(["project", "name"], 5), False),
     ("project streams are objects", at(["project", "streams"], {"S1": ["x"]}), False),
     ("simulator is an object", at(["simulator"], "case.rep"), False),
     ("simulator type is an integer", at(["simulator", "type"], 1.5), False),
     ("simulator type out of range", at(["simulator", "type"], 2 ** 31), False),
     ("case type given", at(["simulator", "case_type"], 3), True),
+    ("unknown simulator member", at(["simulator", "kind"], 1), False),
     ("flowsheet area is a text", at(["flowsheet_area"], ["AREA-1"]), False),
     ("blocks is an array", at(["blocks"], {"name": "T-1"}), False),
     ("a block without a name", at(["blocks"], [{"kind": "tower"}]), False),
+    ("a block a text", at(["blocks"], ["T-1"]), False),
+    ("a block kind 1.5", at(["blocks"], [{"name": "T-1", "kind": 1.5}]), False),
     ("a block kind as an integer", at(["blocks"], [{"name": "T-1", "kind": 7}]), True),
     ("a block kind word", at(["blocks"], [{"name": "T-1", "kind": "drum"}]), False),
     ("a block kind true", at(["blocks"], [{"name": "T-1", "kind": True}]), False),
     ("an unknown block member", at(["blocks"], [{"name": "T-1", "type": 0}]), False),
+    ("objects a list", at(["objects"], []), False),
     ("an empty object name", at(["objects", ""], {}), False),
     ("an object is a JSON object", at(["objects", "T-2"], ["A"]), False),
     ("an unknown attribute", at(["objects", "T-1", "@class"], "x"), False),
@@ -121,6 +131,7 @@ CASES = [
     ("a list of texts and numbers", slot(["A", 3, 4.5]), True),
     ("a list item null", slot(["A", None]), False),
     ("a list item list", slot(["A", ["B"]]), False),
+    ("a list item object", slot(["A", {"y": 1}]), False),
     ("a number with units", slot({"value": 1.5, "units": "PSIA"}), True),
     ("a value is a number", slot({"value": "1.5", "units": "PSIA"}), False),
     ("units without a value", slot({"units": "PSIA"}), False),
@@ -131,6 +142,8 @@ CASES = [
     ("an empty slot object", slot({}), True),
     ("a facet value is an integer", slot({"text": "a", "facets": {"Hidden": 0.5}}), False),
     ("an empty facet name", slot({"text": "a", "facets": {"": 1}}), False),
+    ("facets a list", slot({"text": "a", "facets": []}), False),
+    ("a facet value a text", slot({"text": "a", "facets": {"Hidden": "1"}}), False),
     ("an unknown slot member", slot({"text": "a", "hidden": 1}), False),
     ("list is an array", slot({"list": "a"}), False),
 ]
@@ -157,6 +170,12 @@ BEYOND_THE_SCHEMA = [
     ("an inheritance cycle",
      '{"format": "tw-init-report", "version": 1, "objects": {"A": {"@inherits": "B"},'
      ' "B": {"@inherits": "A"}}}'),
+    ("an object named twice",
+     '{"format": "tw-init-report", "version": 1, "objects": {"A": {}, "A": {}}}'),
+    ("an object inheriting from itself",
+     '{"format": "tw-init-report", "version": 1, "objects": {"A": {"@inherits": "A"}}}'),
+    ("a number beyond the largest double",
+     '{"format": "tw-init-report", "version": 1, "objects": {"A": {"x": 1e309}}}'),
     ("facet names differing in letter case",
      '{"format": "tw-init-report", "version": 1, "objects": {"T-1": {"X": {"facets":'
      ' {"Hidden": 1, "HIDDEN": 1}}}}}'),
