@@ -1,6 +1,7 @@
 // `tw-init graph`: the DOT picture of a preprocessed column, as text or
 // rendered by Graphviz's `dot` program.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,8 +101,15 @@ std::string render(const std::string& dot, const std::string& format) {
                    "cannot run dot (install Graphviz, e.g. the Debian package graphviz): " +
                        std::string(std::strerror(spawned)));
   }
-  // dot reads all of its input before it writes: no deadlock between the pipes.
+  // dot reads all of its input before it writes: no deadlock between the
+  // pipes. A dot that ends early (an unknown format) must not end tw-init
+  // with SIGPIPE: its exit status says what went wrong.
+  struct sigaction ignore {}, before {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGPIPE, &ignore, &before);
   const bool sent = write_all(to_dot[1], dot);
+  ::sigaction(SIGPIPE, &before, nullptr);
   ::close(to_dot[1]);
   std::string out;
   char buffer[65536];

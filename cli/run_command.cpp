@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/cli_error.h"
@@ -171,8 +172,14 @@ void run_report(const std::string& report, const std::string& output, RunState& 
 int run_command(const RunOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   const std::vector<std::string> outputs = output_paths(options);
-  if (!options.out_dir.empty() && !std::filesystem::is_directory(options.out_dir)) {
-    throw CliError(kExitOutputFailed, "--out-dir " + options.out_dir + " is no folder");
+  if (!options.out_dir.empty()) {
+    // Made when missing, as the outputs' folder.
+    std::error_code ec;
+    std::filesystem::create_directories(options.out_dir, ec);
+    if (!std::filesystem::is_directory(options.out_dir)) {
+      throw CliError(kExitOutputFailed, "--out-dir " + options.out_dir + " is no folder" +
+                                            (ec ? ": " + ec.message() : std::string()));
+    }
   }
 
   bool to_stdout = false;

@@ -212,6 +212,12 @@ TEST_F(CliCommandsTest, RunReadsStandardInputAndSeveralReports) {
   EXPECT_STREQ(doc["run"][0]["block"].GetString(), "T-1");
   EXPECT_NE(piped.err.find("T-1 (tower): "), std::string::npos);
 
+  ProgramResult made = run({"run", "a.json", "--out-dir", "new/folder"});
+  EXPECT_EQ(made.exit_code, 0) << made.err;
+  EXPECT_TRUE(fs::exists(dir_ / "new" / "folder" / "a.out.json"));
+  write("file", "");
+  EXPECT_EQ(run({"run", "a.json", "--out-dir", "file"}).exit_code, 3);
+
   ProgramResult both = run({"run", "a.json", "b.json", "-", "--out-dir", "out"}, "a.json");
   ASSERT_EQ(both.exit_code, 0) << both.err;
   for (const char* name : {"a.out.json", "b.out.json", "stdin.out.json"}) {
@@ -371,6 +377,9 @@ TEST_F(CliCommandsTest, GraphDrawsThePreprocessedColumn) {
   ProgramResult svg = run({"graph", "out.json", "T-101", "-T", "svg", "-o", "t.svg"});
   ASSERT_EQ(svg.exit_code, 0) << svg.err;
   EXPECT_NE(read_file(dir_ / "t.svg").find("<svg"), std::string::npos);
+  ProgramResult unknown = run({"graph", "out.json", "T-101", "-T", "nosuch", "-o", "t.x"});
+  EXPECT_EQ(unknown.exit_code, 3);
+  EXPECT_FALSE(fs::exists(dir_ / "t.x"));
 }
 
 TEST_F(CliCommandsTest, EverySubcommandsHelpShowsAnExampleAndTheExitCodes) {
