@@ -21,6 +21,15 @@ class SideEquipmentExampleTest : public RerunTest {
 
 constexpr const char* kBlock = "T-330";
 
+// The run entry's created-objects list: the unit operations of the block.
+std::vector<std::string> created_objects(const OutputReport& out) {
+  std::vector<std::string> names;
+  for (const rapidjson::Value& name : out.run()[0]["created_objects"].GetArray()) {
+    names.push_back(name.GetString());
+  }
+  return names;
+}
+
 struct EquipmentStream {
   const char* unit;
   const char* port;
@@ -70,23 +79,20 @@ void expect_registered(const OutputReport& out, const char* unit, const char* it
 }
 
 TEST_F(SideEquipmentExampleTest, SummaryListsTheUnitOperationsAndTheirStreams) {
-  EXPECT_NE(first_summary_.find("5 unit operations (PA 6 to 4 #T-330 PA-1, PA 14 to 12 #T-330 PA-2, "
-                          "T-330 IC-1 9, T-330 IH-1 20, T-330.DECANTER-3); no messages"),
+  EXPECT_NE(first_summary_.find("5 unit operations (PA 6 to 4 #T-330 PA-1, "
+                                "PA 14 to 12 #T-330 PA-2, T-330 IC-1 9, T-330 IH-1 20, "
+                                "T-330.DECANTER-3); no messages"),
             std::string::npos)
       << first_summary_;
   EXPECT_NE(first_summary_.find("14 streams created (T-330-Overhead Exit, T-330-Reflux, "
-                          "T-330-Bottoms Return, T-330-Bottoms Exit, "
-                          "PA 6 to 4 #T-330 PA-1-Inlet stream"),
+                                "T-330-Bottoms Return, T-330-Bottoms Exit, "
+                                "PA 6 to 4 #T-330 PA-1-Inlet stream"),
             std::string::npos)
       << first_summary_;
 
-  OutputReport out(dir_ / "once.json");
-  const rapidjson::Value& created = out.run()[0]["created_objects"];
-  std::vector<std::string> names;
-  for (const rapidjson::Value& name : created.GetArray()) names.push_back(name.GetString());
-  EXPECT_EQ(names, (std::vector<std::string>{"PA 6 to 4 #T-330 PA-1", "PA 14 to 12 #T-330 PA-2",
-                                             "T-330 IC-1 9", "T-330 IH-1 20",
-                                             "T-330.DECANTER-3"}));
+  EXPECT_EQ(created_objects(OutputReport(dir_ / "once.json")),
+            (std::vector<std::string>{"PA 6 to 4 #T-330 PA-1", "PA 14 to 12 #T-330 PA-2",
+                                      "T-330 IC-1 9", "T-330 IH-1 20", "T-330.DECANTER-3"}));
 }
 
 TEST_F(SideEquipmentExampleTest, PumparoundsGetTheirStreamsDutiesAndUtilities) {
@@ -183,13 +189,9 @@ TEST_F(SideEquipmentExampleTest, DecanterTakesTheWaterDrawAndReturnsTheHydrocarb
 TEST_F(SideEquipmentExampleTest, RerunRegistersTheEquipmentAgainAndListsNoStreamTwice) {
   OutputReport once(dir_ / "once.json");
   OutputReport twice(dir_ / "twice.json");
-  std::vector<std::string> created;
-  for (const rapidjson::Value& name : twice.run()[0]["created_objects"].GetArray()) {
-    created.push_back(name.GetString());
-  }
-  EXPECT_EQ(created, (std::vector<std::string>{"PA 6 to 4 #T-330 PA-11", "PA 14 to 12 #T-330 PA-21",
-                                               "T-330 IC-1 91", "T-330 IH-1 201",
-                                               "T-330.DECANTER-31"}));
+  EXPECT_EQ(created_objects(twice),
+            (std::vector<std::string>{"PA 6 to 4 #T-330 PA-11", "PA 14 to 12 #T-330 PA-21",
+                                      "T-330 IC-1 91", "T-330 IH-1 201", "T-330.DECANTER-31"}));
   // The first run's unit operations and their streams are left as they were.
   expect_unchanged_by_rerun({"PA 6 to 4 #T-330 PA-1", "PA 6 to 4 #T-330 PA-1-Inlet stream",
                              "T-330 IC-1 9", "T-330.DECANTER-3",
