@@ -1,10 +1,13 @@
-// Loading and writing a large report, and stage-value look-ups in a profile
-// of many stages: each should cost time linear in the report, or constant.
+// Loading and writing large reports, slot and stage-value look-ups, and a
+// whole column's preprocessing: each should cost time linear in the report,
+// or constant. Run by hand (see bench/end_to_end.sh for the whole program
+// against a script and the floor).
 #include <benchmark/benchmark.h>
 
 #include "bench/report_generator.h"
 #include "tw_init/tw_init.h"
 #include "standin/report_file.h"
+#include "standin/session.h"
 
 namespace {
 
@@ -46,5 +49,65 @@ void BM_StageValue(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StageValue)->Arg(100)->Arg(10000)->Arg(100000);
+
+// Loading columns as a simulator reports them (the shape of the large
+// report the program is measured on).
+void BM_LoadColumns(benchmark::State& state) {
+  std::string json = tw::bench::generate_columns(static_cast<int>(state.range(0)), 120);
+  for (auto _ : state) {
+    auto session = tw::standin::load_report_text(json);
+    benchmark::DoNotOptimize(session);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(json.size()));
+}
+BENCHMARK(BM_LoadColumns)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// Objects that each inherit from the next: loading stays linear in their
+// number (the time per object is the same at every size).
+void BM_LoadInheriting(benchmark::State& state) {
+  std::string json = tw::bench::generate_inheriting(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto session = tw::standin::load_report_text(json);
+    benchmark::DoNotOptimize(session);
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(json.size()));
+}
+BENCHMARK(BM_LoadInheriting)->Arg(10000)->Arg(20000)->Arg(40000)->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// Reading a slot in any letter case, from an object of few slots and from
+// a profile of many.
+void BM_SlotLookup(benchmark::State& state) {
+  auto session = tw::standin::load_report_text(tw::bench::generate_columns(1, static_cast<int>(state.range(0))));
+  tw::standin::CurrentSession use(*session);
+  CvkGenericObject block(session->project(), "bench.rep", "T-100");
+  CvkGenericObject profile(session->project(), "bench.rep", "T-100 STAGE PRESSURE");
+  const std::string stage = std::to_string(state.range(0) / 2);
+  std::string text;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(block.GetValue("reboiler duty", text));
+    benchmark::DoNotOptimize(profile.GetValue(stage, text));
+  }
+}
+BENCHMARK(BM_SlotLookup)->Arg(120)->Arg(12000);
+
+// One column of 120 stages preprocessed, as `tw-init run` does per block.
+void BM_PreprocessColumn(benchmark::State& state) {
+  const std::string json = tw::bench::generate_columns(1, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto session = tw::standin::load_report_text(json);
+    state.ResumeTiming();
+    session->run("T-100", 0, &tw_init_main_init);
+    benchmark::DoNotOptimize(session);
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PreprocessColumn)->Arg(120)->Arg(1200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

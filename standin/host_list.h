@@ -13,10 +13,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "standin/object_data.h"
+#include "standin/text_index.h"
 
 struct HostList {
   struct Item {
@@ -33,8 +32,8 @@ struct HostList {
   }
   void reserve(std::size_t n) { items_.reserve(n); }
   void append(std::string text, std::intptr_t tag) {
-    if (indexed_) index_.emplace(tw::standin::fold_case(text), items_.size());
     items_.push_back(Item{std::move(text), tag});
+    if (indexed_) index_item(items_.size() - 1);
   }
   void erase(std::size_t position) {
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
@@ -44,27 +43,34 @@ struct HostList {
   // Position of the first item with this text, ignoring letter case, or -1.
   long find(std::string_view text) const {
     constexpr std::size_t kScanned = 16;  // short lists are scanned
-    const std::string folded = tw::standin::fold_case(text);
     if (items_.size() <= kScanned) {
       for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (tw::standin::fold_case(items_[i].text) == folded) return static_cast<long>(i);
+        if (tw::standin::equal_folded(items_[i].text, text)) return static_cast<long>(i);
       }
       return -1;
     }
     if (!indexed_) {
-      index_.clear();
-      index_.reserve(items_.size());
-      for (std::size_t i = 0; i < items_.size(); ++i) {
-        index_.emplace(tw::standin::fold_case(items_[i].text), i);
-      }
+      for (std::size_t i = 0; i < items_.size(); ++i) index_item(i);
       indexed_ = true;
     }
-    auto it = index_.find(folded);
-    return it == index_.end() ? -1 : static_cast<long>(it->second);
+    std::uint32_t found = index_.find(tw::standin::hash_folded(text), [&](std::uint32_t at) {
+      return tw::standin::equal_folded(items_[at].text, text);
+    });
+    return found == tw::standin::PositionIndex::kNone ? -1 : static_cast<long>(found);
   }
 
  private:
+  // Indexes the item unless an earlier one has the same text.
+  void index_item(std::size_t position) const {
+    const std::string& text = items_[position].text;
+    const std::uint64_t hash = tw::standin::hash_folded(text);
+    auto same = [&](std::uint32_t at) { return tw::standin::equal_folded(items_[at].text, text); };
+    if (index_.find(hash, same) == tw::standin::PositionIndex::kNone) {
+      index_.insert(hash, static_cast<std::uint32_t>(position));
+    }
+  }
+
   std::vector<Item> items_;
-  mutable std::unordered_map<std::string, std::size_t> index_;  // folded text -> position
+  mutable tw::standin::PositionIndex index_;  // folded text -> first position
   mutable bool indexed_ = false;
 };

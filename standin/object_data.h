@@ -21,11 +21,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "standin/slot_value.h"
+#include "standin/text_index.h"
 
 namespace tw::standin {
 
@@ -34,14 +34,6 @@ class Session;
 // ASCII upper-case copy: the form under which slot names are compared.
 std::string fold_case(std::string_view text);
 
-// Hashing and comparing texts without regard to (ASCII) letter case.
-struct FoldedHash {
-  std::size_t operator()(std::string_view text) const noexcept;
-};
-struct FoldedEqual {
-  bool operator()(std::string_view a, std::string_view b) const noexcept;
-};
-
 // The slot names of a store, each spelling kept once.
 class SlotNames {
  public:
@@ -49,7 +41,7 @@ class SlotNames {
     std::string text;
     std::uint32_t folded;  // the same for every spelling that differs only in letter case
   };
-  static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
+  static constexpr std::uint32_t kUnknown = PositionIndex::kNone;
 
   // The name of this exact spelling, added when new.
   const Name& intern(std::string_view spelling);
@@ -57,12 +49,14 @@ class SlotNames {
   // the store was ever given that name.
   std::uint32_t folded(std::string_view name) const;
   // How many folded numbers there are (they run from 0).
-  std::size_t folded_count() const { return by_folded_.size(); }
+  std::size_t folded_count() const { return first_spelling_.size(); }
 
  private:
-  std::deque<Name> names_;  // stable: the maps and the slots point here
-  std::unordered_map<std::string_view, const Name*> by_spelling_;
-  std::unordered_map<std::string_view, std::uint32_t, FoldedHash, FoldedEqual> by_folded_;
+  std::deque<Name> names_;                      // stable: the slots point here
+  std::vector<const Name*> spellings_;          // names_ by position, for the index
+  std::vector<const Name*> first_spelling_;     // by folded number
+  PositionIndex by_spelling_;                   // positions in names_
+  PositionIndex by_folded_;                     // folded numbers
 };
 
 // A slot's name: its first spelling, shared by every slot of that spelling.
@@ -152,7 +146,8 @@ class SlotTable {
   const std::vector<Slot>& slots() const { return slots_; }
   std::size_t size() const { return slots_.size(); }
   bool empty() const { return slots_.empty(); }
-  // Gives back the room that adding slots one by one left over.
+  // Room for `n` slots; and giving back the room left over.
+  void reserve(std::size_t n) { slots_.reserve(n); }
   void shrink_to_fit() { slots_.shrink_to_fit(); }
   SlotNames& names();
 

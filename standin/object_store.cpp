@@ -27,41 +27,32 @@ std::string fold_case(std::string_view text) {
   return folded;
 }
 
-std::size_t FoldedHash::operator()(std::string_view text) const noexcept {
-  std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
-  for (char c : text) {
-    hash ^= static_cast<unsigned char>(upper(c));
-    hash *= 1099511628211ULL;
-  }
-  return static_cast<std::size_t>(hash);
-}
-
-bool FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (upper(a[i]) != upper(b[i])) return false;
-  }
-  return true;
-}
-
 // ---- Slot names ----------------------------------------------------------------
 
 const SlotNames::Name& SlotNames::intern(std::string_view spelling) {
-  auto found = by_spelling_.find(spelling);
-  if (found != by_spelling_.end()) return *found->second;
-  auto folded = by_folded_.find(spelling);
-  std::uint32_t number = folded != by_folded_.end()
-                             ? folded->second
-                             : static_cast<std::uint32_t>(by_folded_.size());
-  const Name& name = names_.emplace_back(Name{std::string(spelling), number});
-  by_spelling_.emplace(name.text, &name);
-  if (folded == by_folded_.end()) by_folded_.emplace(name.text, number);
+  const std::uint64_t hash = hash_text(spelling);
+  std::uint32_t found = by_spelling_.find(hash, [&](std::uint32_t at) { return spellings_[at]->text == spelling; });
+  if (found != PositionIndex::kNone) return *spellings_[found];
+  const std::uint64_t folded_hash = hash_folded(spelling);
+  std::uint32_t folded = by_folded_.find(folded_hash, [&](std::uint32_t number) {
+    return equal_folded(first_spelling_[number]->text, spelling);
+  });
+  const bool new_folded = folded == PositionIndex::kNone;
+  if (new_folded) folded = static_cast<std::uint32_t>(first_spelling_.size());
+  const Name& name = names_.emplace_back(Name{std::string(spelling), folded});
+  spellings_.push_back(&name);
+  by_spelling_.insert(hash, static_cast<std::uint32_t>(spellings_.size() - 1));
+  if (new_folded) {
+    first_spelling_.push_back(&name);
+    by_folded_.insert(folded_hash, folded);
+  }
   return name;
 }
 
 std::uint32_t SlotNames::folded(std::string_view name) const {
-  auto found = by_folded_.find(name);
-  return found == by_folded_.end() ? kUnknown : found->second;
+  return by_folded_.find(hash_folded(name), [&](std::uint32_t number) {
+    return equal_folded(first_spelling_[number]->text, name);
+  });
 }
 
 // ---- Facets ----------------------------------------------------------------------
@@ -86,14 +77,14 @@ void FacetList::push_back(Facet facet) {
 
 const Facet* Slot::find_facet(std::string_view facet) const {
   for (const Facet& f : facets) {
-    if (FoldedEqual()(f.name, facet)) return &f;
+    if (equal_folded(f.name, facet)) return &f;
   }
   return nullptr;
 }
 
 void Slot::set_facet(std::string_view facet, int facet_value, int type) {
   for (Facet& f : facets) {
-    if (FoldedEqual()(f.name, facet)) {
+    if (equal_folded(f.name, facet)) {
       f.value = facet_value;
       f.type = type;
       return;

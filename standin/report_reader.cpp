@@ -270,6 +270,7 @@ class Handler {
   bool seen_version_ = false;
   std::shared_ptr<CvkObjectData> object_;  // the object being read
   std::uint32_t object_number_ = 0;        // counts the objects read
+  std::size_t last_slot_count_ = 0;        // slots of the object read last
   // For each folded slot name, the number of the object that last had a
   // slot of that name: a repeat in any letter case costs no look-up.
   std::vector<std::uint32_t> folded_seen_in_;
@@ -547,6 +548,9 @@ bool Handler::start(bool array) {
     case Context::kObjects:
       if (array) return fail("an object is a JSON object of slots");
       object_ = session_.create(key, frame.context == Context::kStreams, false);
+      // Neighbouring objects tend to have as many slots (the profiles of a
+      // column, its streams): room for as many costs no growing.
+      object_->slots.reserve(last_slot_count_);
       ++object_number_;
       push(Context::kObject, false);
       return true;
@@ -604,6 +608,7 @@ bool Handler::end() {
       session_.settings().blocks.push_back(block_);
       return true;
     case Context::kObject:
+      last_slot_count_ = object_->slots.size();
       object_->slots.shrink_to_fit();
       return true;
     case Context::kSlotList:

@@ -16,11 +16,18 @@ namespace {
 long count_breaks(const char* from, const char* to) {
   long breaks = 0;
 #if defined(__SSE2__)
+  // Sixteen bytes at a time: each match subtracts 1 (0xFF) from its lane's
+  // count, which the sum of absolute differences adds up every 255 blocks.
   const __m128i newline = _mm_set1_epi8('\n');
-  for (; to - from >= 16; from += 16) {
-    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, newline)));
-    breaks += __builtin_popcount(mask);
+  const __m128i zero = _mm_setzero_si128();
+  while (to - from >= 16) {
+    __m128i counts = zero;
+    for (int block = 0; block < 255 && to - from >= 16; ++block, from += 16) {
+      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, newline));
+    }
+    __m128i sums = _mm_sad_epu8(counts, zero);
+    breaks += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
   }
 #endif
   for (; from < to; ++from) breaks += *from == '\n' ? 1 : 0;

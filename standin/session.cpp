@@ -40,28 +40,32 @@ Session::~Session() {
   if (g_current == this) g_current = nullptr;
 }
 
+std::size_t Session::NameSpace::position(std::string_view name) const {
+  std::uint32_t found = index.find(hash_text(name), [&](std::uint32_t at) { return order[at].name == name; });
+  return found == PositionIndex::kNone ? kMissing : found;
+}
+
 std::shared_ptr<CvkObjectData> Session::find(std::string_view name, bool project_stream) const {
   const NameSpace& ns = space(project_stream);
-  auto it = ns.index.find(name);
-  if (it == ns.index.end()) return nullptr;
-  return ns.order[it->second].data;
+  std::size_t at = ns.position(name);
+  return at == NameSpace::kMissing ? nullptr : ns.order[at].data;
 }
 
 std::shared_ptr<CvkObjectData> Session::create(std::string_view name, bool project_stream,
                                                bool record) {
   NameSpace& ns = space(project_stream);
-  auto it = ns.index.find(name);
-  if (it != ns.index.end() && ns.order[it->second].data) return ns.order[it->second].data;
+  std::size_t at = ns.position(name);
+  if (at != NameSpace::kMissing && ns.order[at].data) return ns.order[at].data;
 
   std::string key(name);
   auto data = std::make_shared<CvkObjectData>(slot_names_);
   data->name = key;
   data->session = this;
   data->project_stream = project_stream;
-  if (it != ns.index.end()) {
-    ns.order[it->second].data = data;
+  if (at != NameSpace::kMissing) {
+    ns.order[at].data = data;
   } else {
-    ns.index.emplace(key, ns.order.size());
+    ns.index.insert(hash_text(key), static_cast<std::uint32_t>(ns.order.size()));
     ns.order.push_back(Entry{key, data});
   }
   if (record && !project_stream) created_.push_back(key);
@@ -73,10 +77,8 @@ bool Session::remove(CvkObjectData& object) {
   if (!object.valid() || object.session != this) return false;
   object.deleted = true;
   NameSpace& ns = space(object.project_stream);
-  auto it = ns.index.find(object.name);
-  if (it != ns.index.end() && ns.order[it->second].data.get() == &object) {
-    ns.order[it->second].data.reset();
-  }
+  std::size_t at = ns.position(object.name);
+  if (at != NameSpace::kMissing && ns.order[at].data.get() == &object) ns.order[at].data.reset();
   return true;
 }
 
@@ -146,20 +148,27 @@ std::vector<std::shared_ptr<CvkObjectData>> Session::own_host_objects() const {
 
 HostList* Session::created_objects() { return created_list_.get(); }
 
-std::size_t Session::LineKeyHash::operator()(const LineKey& key) const noexcept {
-  std::size_t hash = std::hash<std::string_view>()(key.text);
-  hash ^= (static_cast<std::size_t>(static_cast<unsigned>(key.percent)) << 16) ^
-          static_cast<std::size_t>(static_cast<unsigned>(key.code));
-  return hash;
-}
-
 std::uint32_t Session::intern_status(int percent, int code, std::string_view text) {
-  auto found = status_index_.find(LineKey{percent, code, text});
-  if (found != status_index_.end()) return found->second;
-  auto number = static_cast<std::uint32_t>(status_lines_.size());
-  const StatusRecord& line = status_lines_.emplace_back(StatusRecord{percent, code, std::string(text)});
-  status_index_.emplace(LineKey{percent, code, line.text}, number);
-  run_position_.push_back(0);
+  auto same = [&](std::uint32_t number) {
+    const StatusRecord& line = status_lines_[number];
+    return line.percent == percent && line.code == code && line.text == text;
+  };
+  // A stage search writes the same two lines in turn, stage after stage.
+  for (std::uint32_t recent : recent_status_) {
+    if (recent != PositionIndex::kNone && same(recent)) return recent;
+  }
+  const std::uint64_t hash =
+      hash_text(text) ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(percent)) << 40) ^
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(code)) << 52);
+  std::uint32_t number = status_index_.find(hash, same);
+  if (number == PositionIndex::kNone) {
+    number = static_cast<std::uint32_t>(status_lines_.size());
+    status_lines_.push_back(StatusRecord{percent, code, std::string(text)});
+    status_index_.insert(hash, number);
+    run_position_.push_back(0);
+  }
+  recent_status_[1] = recent_status_[0];
+  recent_status_[0] = number;
   return number;
 }
 

@@ -217,17 +217,12 @@ class Session : public CvkUserInstance {
     std::string name;
     std::shared_ptr<CvkObjectData> data;  // null while deleted
   };
-  // Hashes std::string and std::string_view alike, so that a look-up by
-  // view makes no copy of the name.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const noexcept {
-      return std::hash<std::string_view>()(name);
-    }
-  };
   struct NameSpace {
+    static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
+    // Position in `order` of the entry of that name, or kMissing.
+    std::size_t position(std::string_view name) const;
     std::vector<Entry> order;
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index;
+    PositionIndex index;  // names -> positions in order
   };
   NameSpace& space(bool project_stream) { return project_stream ? streams_ : objects_; }
   const NameSpace& space(bool project_stream) const { return project_stream ? streams_ : objects_; }
@@ -245,20 +240,12 @@ class Session : public CvkUserInstance {
   // Status lines are interned: each distinct line (percent, code, text) is
   // stored once per session, and the records hold its number. A stage search
   // writes the same two lines for every stage.
-  struct LineKey {
-    int percent;
-    int code;
-    std::string_view text;
-    bool operator==(const LineKey&) const = default;
-  };
-  struct LineKeyHash {
-    std::size_t operator()(const LineKey& key) const noexcept;
-  };
   std::uint32_t intern_status(int percent, int code, std::string_view text);
   void clear_status();
 
-  std::deque<StatusRecord> status_lines_;  // stable addresses: keys and run entries point here
-  std::unordered_map<LineKey, std::uint32_t, LineKeyHash> status_index_;
+  std::deque<StatusRecord> status_lines_;  // stable addresses: run entries point here
+  PositionIndex status_index_;             // lines -> their numbers
+  std::uint32_t recent_status_[2] = {PositionIndex::kNone, PositionIndex::kNone};
   std::vector<std::uint32_t> status_;           // the current record, as line numbers
   std::vector<StatusCount> run_status_;         // the current run's counted lines
   std::vector<std::uint32_t> run_position_;     // line number -> position in run_status_ + 1

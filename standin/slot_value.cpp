@@ -19,18 +19,14 @@ void SlotValue::set_heap(T* pointer) {
 
 void SlotValue::set_number(double number) { std::memcpy(bytes_, &number, sizeof number); }
 
-void SlotValue::release() noexcept {
+void SlotValue::release_heap() noexcept {
   switch (tag_) {
     case Tag::kLongText: delete heap<std::string>(); break;
     case Tag::kNumberLongUnits: delete heap<LongUnits>(); break;
     case Tag::kList: delete heap<std::vector<std::string>>(); break;
     default: break;
   }
-  tag_ = Tag::kEmpty;
-  size_ = 0;
 }
-
-SlotValue::~SlotValue() { release(); }
 
 SlotValue::SlotValue(const SlotValue& other) : size_(other.size_), tag_(other.tag_) {
   switch (tag_) {
@@ -41,26 +37,8 @@ SlotValue::SlotValue(const SlotValue& other) : size_(other.size_), tag_(other.ta
   }
 }
 
-SlotValue::SlotValue(SlotValue&& other) noexcept : size_(other.size_), tag_(other.tag_) {
-  std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-  other.tag_ = Tag::kEmpty;
-  other.size_ = 0;
-}
-
 SlotValue& SlotValue::operator=(const SlotValue& other) {
   if (this != &other) *this = SlotValue(other);
-  return *this;
-}
-
-SlotValue& SlotValue::operator=(SlotValue&& other) noexcept {
-  if (this != &other) {
-    release();
-    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-    size_ = other.size_;
-    tag_ = other.tag_;
-    other.tag_ = Tag::kEmpty;
-    other.size_ = 0;
-  }
   return *this;
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,16 @@ class SlotValue {
   SlotValue() noexcept = default;
   SlotValue(const CvkSlot& value);  // NOLINT: converts like the host's value
   SlotValue(const SlotValue& other);
-  SlotValue(SlotValue&& other) noexcept;
+  SlotValue(SlotValue&& other) noexcept { take(other); }
   SlotValue& operator=(const SlotValue& other);
-  SlotValue& operator=(SlotValue&& other) noexcept;
-  ~SlotValue();
+  SlotValue& operator=(SlotValue&& other) noexcept {
+    if (this != &other) {
+      release();
+      take(other);
+    }
+    return *this;
+  }
+  ~SlotValue() { release(); }
 
   static SlotValue text(std::string_view text);
   static SlotValue number(double number, std::string_view units = {});
@@ -81,7 +88,21 @@ class SlotValue {
   template <typename T>
   void set_heap(T* pointer);
   void set_number(double number);
-  void release() noexcept;
+  bool on_heap() const { return tag_ == Tag::kLongText || tag_ == Tag::kNumberLongUnits || tag_ == Tag::kList; }
+  void release() noexcept {
+    if (on_heap()) release_heap();
+    tag_ = Tag::kEmpty;
+    size_ = 0;
+  }
+  void release_heap() noexcept;
+  // Takes the other's value, which is left empty.
+  void take(SlotValue& other) noexcept {
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    size_ = other.size_;
+    tag_ = other.tag_;
+    other.tag_ = Tag::kEmpty;
+    other.size_ = 0;
+  }
 
   alignas(8) char bytes_[14] = {};
   std::uint8_t size_ = 0;

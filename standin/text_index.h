@@ -1,0 +1,129 @@
+// Hashing texts, exactly or without regard to (ASCII) letter case, and an
+// open-addressing index of positions keyed by such hashes: the store's look-ups
+// of object names, slot names, list items and status lines.
+//
+// The index holds positions into a sequence its owner keeps; a look-up is
+// given the hash and a test of the key at a position:
+//
+//   PositionIndex index;
+//   index.insert(hash_text(names[0]), 0);
+//   std::uint32_t at = index.find(hash_text("T-101"),
+//                                 [&](std::uint32_t p) { return names[p] == "T-101"; });
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace tw::standin {
+
+namespace text_hash_detail {
+
+constexpr std::uint64_t kMultiplier = 0x9FB21C651E98DF25ULL;
+
+inline std::uint64_t word_at(const char* p, std::size_t n) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, n);
+  return word;
+}
+
+// Eight bytes with their ASCII lower-case letters made upper case.
+inline std::uint64_t upper_case(std::uint64_t word) {
+  const std::uint64_t low7 = word & 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t from_a = low7 + 0x1F1F1F1F1F1F1F1FULL;  // high bit: at least 'a'
+  const std::uint64_t past_z = low7 + 0x0505050505050505ULL;  // high bit: beyond 'z'
+  const std::uint64_t lower = from_a & ~past_z & ~word & 0x8080808080808080ULL;
+  return word - (lower >> 2);
+}
+
+template <bool kFolded>
+std::uint64_t hash(std::string_view text) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ text.size();
+  const char* p = text.data();
+  std::size_t n = text.size();
+  auto add = [&h](std::uint64_t word) {
+    if (kFolded) word = upper_case(word);
+    h = (h ^ word) * kMultiplier;
+    h ^= h >> 47;
+  };
+  for (; n >= 8; p += 8, n -= 8) add(word_at(p, 8));
+  if (n > 0) add(word_at(p, n));
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ULL;
+  h ^= h >> 32;
+  return h;
+}
+
+}  // namespace text_hash_detail
+
+inline std::uint64_t hash_text(std::string_view text) { return text_hash_detail::hash<false>(text); }
+inline std::uint64_t hash_folded(std::string_view text) { return text_hash_detail::hash<true>(text); }
+
+// True when the texts differ at most in (ASCII) letter case.
+inline bool equal_folded(std::string_view a, std::string_view b) {
+  using namespace text_hash_detail;
+  if (a.size() != b.size()) return false;
+  std::size_t i = 0;
+  for (; i + 8 <= a.size(); i += 8) {
+    if (upper_case(word_at(a.data() + i, 8)) != upper_case(word_at(b.data() + i, 8))) return false;
+  }
+  std::size_t rest = a.size() - i;
+  return rest == 0 || upper_case(word_at(a.data() + i, rest)) == upper_case(word_at(b.data() + i, rest));
+}
+
+class PositionIndex {
+ public:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+  // The position whose key `matches`, among those inserted with `hash`; kNone
+  // when there is none.
+  template <typename Matches>
+  std::uint32_t find(std::uint64_t hash, Matches&& matches) const {
+    if (buckets_.empty()) return kNone;
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t b = tag & mask_;; b = (b + 1) & mask_) {
+      const Bucket& bucket = buckets_[b];
+      if (bucket.position == kNone) return kNone;
+      if (bucket.tag == tag && matches(bucket.position)) return bucket.position;
+    }
+  }
+  // Adds a position whose key is not in the index yet.
+  void insert(std::uint64_t hash, std::uint32_t position) {
+    if (10 * (size_ + 1) > 7 * buckets_.size()) grow();
+    place(Bucket{static_cast<std::uint32_t>(hash >> 32), position});
+    ++size_;
+  }
+  void clear() {
+    buckets_.clear();
+    mask_ = 0;
+    size_ = 0;
+  }
+  std::size_t size() const { return size_; }
+
+ private:
+  struct Bucket {
+    std::uint32_t tag;       // the upper half of the hash; it also chooses the bucket
+    std::uint32_t position;  // kNone for an empty bucket
+  };
+  void place(Bucket entry) {
+    std::size_t b = entry.tag & mask_;
+    while (buckets_[b].position != kNone) b = (b + 1) & mask_;
+    buckets_[b] = entry;
+  }
+  void grow() {
+    std::vector<Bucket> old = std::move(buckets_);
+    buckets_.assign(old.empty() ? 16 : 2 * old.size(), Bucket{0, kNone});
+    mask_ = buckets_.size() - 1;
+    for (const Bucket& entry : old) {
+      if (entry.position != kNone) place(entry);
+    }
+  }
+
+  std::vector<Bucket> buckets_;
+  std::size_t mask_ = 0;
+  std::size_t size_ = 0;
+};
+
+}  // namespace tw::standin
