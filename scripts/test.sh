@@ -25,3 +25,8 @@ for target in load run; do
   TW_FUZZ_CORPUS=$corpus scripts/fuzz.sh "$target" 60 -seed=1 || { rm -rf "$corpus"; exit 1; }
   rm -rf "$corpus"
 done
+# The clang sanitizer build of the program (built by the fuzz runs) over the
+# examples.
+for report in examples/*.json; do
+  build-fuzz/tw-init run "$report" -o /dev/null >/dev/null
+done
