@@ -27,6 +27,8 @@ for target in load run; do
 done
 # The clang sanitizer build of the program (built by the fuzz runs) over the
 # examples.
+log=$(mktemp)
 for report in examples/*.json; do
-  build-fuzz/tw-init run "$report" -o /dev/null >/dev/null
+  build-fuzz/tw-init run "$report" -o /dev/null >/dev/null 2>"$log" || { cat "$log"; rm -f "$log"; exit 1; }
 done
+rm -f "$log"
