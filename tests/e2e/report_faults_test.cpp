@@ -39,18 +39,11 @@ std::string nested_objects(int depth) {
   return text + std::string(static_cast<std::size_t>(depth), '}');
 }
 
-constexpr const char* kSmallReport = R"({
-  "format": "tw-init-report",
-  "version": 1,
-  "project": {"name": "PLANT-1"},
-  "simulator": {"file": "case1.rep", "type": 1},
-  "flowsheet_area": "AREA-1",
-  "blocks": [{"name": "T-1", "kind": "tower"}],
-  "objects": {
-    "T-1": {"ITEM MODEL": "RADFRAC", "STAGE PRESSURE": "T-1 P"},
-    "T-1 P": {"1": "14.7", "2": "15.0", "10": "18.5"}
-  }
-})";
+// A column report with one block to run.
+const std::string kSmallReport = std::string(kHead) +
+                                 R"("blocks": [{"name": "T-1", "kind": "tower"}],
+    "objects": {"T-1": {"ITEM MODEL": "RADFRAC", "STAGE PRESSURE": "T-1 P"},
+                "T-1 P": {"1": "14.7", "10": "18.5"}}})";
 
 class ReportFaultsTest : public ProgramTest {
  protected:
