@@ -66,7 +66,7 @@ struct ConnectionStream {
 
 const ConnectionStream kConnectionStreams[] = {
     {"C-1 - KEROSENE-STRIPPER FEED", "C-1 - KEROSENE - STRIPPER FEED", 82000, 482.35, 7227, 0},
-    {"C-1 - KEROSENE-VAPOR OVERHEAD", "C-1 - KEROSENE - VAPOR OVERHEAD", 9500, 118.75, 172802, 1},
+    {"C-1 - KEROSENE-VAPOR OVERHEAD", "C-1 - KEROSENE - VAPOR OVERHEAD", 9500, 118.75, 175257, 1},
     {"C-1 - DIESEL-LIQUID BOTTOMS", "C-1 - DIESEL - LIQUID BOTTOMS", 6000, 25, 498, 0},
     {"C-1 - FURNACE-FURNACE VAPOR", "C-1 - FURNACE - FURNACE VAPOR", 190000, 1055.56, 1706241, 1},
     {"C-1 - FURNACE-BYPASS", "C-1 - FURNACE - BYPASS", 25000, 96.15, 1997, 0},
@@ -180,7 +180,7 @@ TEST_F(MulticolExampleTest, EverySectionIsLinkedWithItsStreams) {
   // at stage 6 with its own.
   EXPECT_EQ(out.text(kPumparound, "INLET STREAM"), "C-1 PA-1 - INLET STREAM");
   EXPECT_EQ(out.text(kPumparound, "EXIT STREAM"), "C-1 PA-1 - EXIT STREAM");
-  EXPECT_DOUBLE_EQ(out.number(kPumparound, "DUTY"), -32.5);
+  EXPECT_DOUBLE_EQ(out.number(kPumparound, "DUTY"), -23.0);
   EXPECT_EQ(out.units(kPumparound, "DUTY"), "MMBTU/H");
   const char* draw = "C-1 PA-1 - INLET STREAM";
   const char* back = "C-1 PA-1 - EXIT STREAM";
@@ -191,10 +191,10 @@ TEST_F(MulticolExampleTest, EverySectionIsLinkedWithItsStreams) {
   for (const char* stream : {draw, back}) {
     SCOPED_TRACE(stream);
     EXPECT_DOUBLE_EQ(out.number(stream, "TOTAL MASS FLOW"), 246500.0);
-    EXPECT_DOUBLE_EQ(out.number(stream, "MOLECULAR WEIGHT"), 170.0);
+    EXPECT_DOUBLE_EQ(out.number(stream, "MOLECULAR WEIGHT"), 246500.0 / 1173.81);
     EXPECT_NEAR(out.number(stream, "TOTAL MASS DENSITY"),
-                246500.0 / (23400.0 * kCubicFeetPerBarrel / 24.0), 1e-9);
-    const double gallons_per_minute = 23400.0 * 42.0 / (24.0 * 60.0);
+                246500.0 / (21900.0 * kCubicFeetPerBarrel / 24.0), 1e-9);
+    const double gallons_per_minute = 21900.0 * 42.0 / (24.0 * 60.0);
     EXPECT_NEAR(out.number(stream, "TOTAL VOLUMETRIC FLOW"), gallons_per_minute, 1e-9);
     EXPECT_NEAR(out.number(stream, "LIQUID VOLUMETRIC FLOW"), gallons_per_minute, 1e-9);
     EXPECT_DOUBLE_EQ(out.number(stream, "LIQUID MASS FLOW"), 246500.0);
