@@ -263,13 +263,22 @@ TEST_F(MulticolExampleTest, MetricUnitSetConvertsTheDerivedProperties) {
   EXPECT_NEAR(out.number(feed.name, "TOTAL VOLUMETRIC FLOW"), cubic_feet * kCubicMetresPerCubicFoot,
               1e-9);
   EXPECT_EQ(out.units(feed.name, "TOTAL VOLUMETRIC FLOW"), "M3/H");
+  EXPECT_NEAR(out.number(feed.name, "LIQUID VOLUMETRIC FLOW"),
+              cubic_feet * kCubicMetresPerCubicFoot, 1e-9);
 
   const char* draw = "C-1 PA-1 - INLET STREAM";
   EXPECT_NEAR(out.number(draw, "TEMPERATURE"), (395.0 - 32.0) / 1.8, 1e-9);
   EXPECT_EQ(out.units(draw, "TEMPERATURE"), "DEG C");
+  EXPECT_NEAR(out.number(draw, "PRESSURE"), 25.909 * 6.894757293168361, 1e-9);
   EXPECT_EQ(out.units(draw, "PRESSURE"), "KPA");
   EXPECT_NEAR(out.number(draw, "TOTAL MASS FLOW"), 246500.0 * kKgPerLb, 1e-6);
   EXPECT_EQ(out.units(draw, "TOTAL MASS FLOW"), "KG/H");
+  const double draw_cubic_feet = 21900.0 * kCubicFeetPerBarrel / 24.0;
+  EXPECT_NEAR(out.number(draw, "TOTAL MASS DENSITY"),
+              246500.0 / draw_cubic_feet * kKgPerLb / kCubicMetresPerCubicFoot, 1e-6);
+  EXPECT_NEAR(out.number(draw, "TOTAL VOLUMETRIC FLOW"), draw_cubic_feet * kCubicMetresPerCubicFoot,
+              1e-9);
+  EXPECT_NEAR(out.number(draw, "LIQUID MASS FLOW"), 246500.0 * kKgPerLb, 1e-6);
   EXPECT_EQ(out.text(kFurnace, "INLET STREAM"), "CRUDE");
 }
 
