@@ -5,8 +5,9 @@
 #   scripts/fuzz.sh run 3600 -fork=2   # load + preprocess every block + write
 #
 # Builds the targets with clang (ASan + UBSan + libFuzzer) in build-fuzz/,
-# keeps the growing corpus in build-fuzz/corpus/TARGET/ (seeded from
-# examples/ and fuzz/seeds/) and any failing input in build-fuzz/artifacts/.
+# keeps the growing corpus in build-fuzz/corpus/TARGET/ (or in
+# $TW_FUZZ_CORPUS; seeded from examples/ and fuzz/seeds/) and any failing
+# input in build-fuzz/artifacts/.
 # Arguments after SECONDS go to libFuzzer. Exits non-zero when the target
 # found a failing input. TW_JOBS sets the number of build jobs.
 set -euo pipefail
@@ -29,7 +30,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DTW_BUILD_FUZZ=ON -DTW_BUILD_TESTS=OFF -DTW_BUILD_PYTHON=OFF -DTW_INSTALL=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs" --target "${target}_fuzzer"
 
-corpus=build-fuzz/corpus/$target
+corpus=${TW_FUZZ_CORPUS:-build-fuzz/corpus/$target}
 artifacts=build-fuzz/artifacts
 mkdir -p "$corpus" "$artifacts"
 cp -n examples/*.json fuzz/seeds/*.json "$corpus"/

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds tw_init and runs every test: once as a normal build with warnings as
-# errors, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# errors, once under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# each fuzz target for a minute from the seed corpus (clang, libFuzzer).
 # TW_JOBS sets the number of parallel build and test jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,3 +17,11 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_WERROR=ON \
   -DTW_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# The fuzz smoke runs start from the seeds alone with a fixed seed, so that a
+# run here does not depend on what earlier campaigns left in build-fuzz/.
+for target in load run; do
+  corpus=$(mktemp -d)
+  TW_FUZZ_CORPUS=$corpus scripts/fuzz.sh "$target" 60 -seed=1 || { rm -rf "$corpus"; exit 1; }
+  rm -rf "$corpus"
+done

@@ -124,11 +124,18 @@ bool is_read_only_file(const std::filesystem::path& target) {
 
 AtomicFile::~AtomicFile() { discard(); }
 
+// Only this file's own temporary: another AtomicFile may have published its
+// name since.
+void AtomicFile::forget_unfinished() {
+  const char* own = temporary_.c_str();
+  unfinished_temporary.compare_exchange_strong(own, nullptr);
+}
+
 void AtomicFile::discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!temporary_.empty()) {
-    unfinished_temporary.store(nullptr);
+    forget_unfinished();
     ::unlink(temporary_.c_str());
   }
   temporary_.clear();
@@ -167,7 +174,7 @@ bool AtomicFile::open(const std::filesystem::path& target, std::string& error) {
   unfinished_temporary.store(temporary_.c_str());
   fd_ = ::mkstemp(temporary_.data());
   if (fd_ < 0) {
-    unfinished_temporary.store(nullptr);
+    forget_unfinished();
     temporary_.clear();
     return fail("cannot create a file in " + folder.string(), error);
   }
@@ -194,7 +201,7 @@ bool AtomicFile::commit(std::string& error) {
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
     return fail("cannot write " + target_.string(), error);
   }
-  unfinished_temporary.store(nullptr);
+  forget_unfinished();
   temporary_.clear();
   return true;
 }

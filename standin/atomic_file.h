@@ -51,6 +51,7 @@ class AtomicFile {
  private:
   bool fail(const std::string& what, std::string& error);
   void discard();
+  void forget_unfinished();
 
   std::filesystem::path target_;  // symbolic links followed
   std::string temporary_;  // empty when writing straight into a device or pipe
@@ -67,7 +68,8 @@ bool write_file_atomically(const std::filesystem::path& target, std::string_view
 // writable by this process.
 bool is_read_only_file(const std::filesystem::path& target);
 
-// Removes the temporary file of the `AtomicFile` being written now, if any.
+// Removes the temporary file of the `AtomicFile` opened last and not yet
+// committed or discarded, if any (a program writes its outputs one at a time).
 // Async-signal-safe: for a signal handler, which then ends the program.
 void remove_unfinished_temporary() noexcept;
 

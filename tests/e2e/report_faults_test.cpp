@@ -39,18 +39,11 @@ std::string nested_objects(int depth) {
   return text + std::string(static_cast<std::size_t>(depth), '}');
 }
 
-constexpr const char* kSmallReport = R"({
-  "format": "tw-init-report",
-  "version": 1,
-  "project": {"name": "PLANT-1"},
-  "simulator": {"file": "case1.rep", "type": 1},
-  "flowsheet_area": "AREA-1",
-  "blocks": [{"name": "T-1", "kind": "tower"}],
-  "objects": {
-    "T-1": {"ITEM MODEL": "RADFRAC", "STAGE PRESSURE": "T-1 P"},
-    "T-1 P": {"1": "14.7", "2": "15.0", "10": "18.5"}
-  }
-})";
+// A column report with one block to run.
+const std::string kSmallReport = std::string(kHead) +
+                                 R"("blocks": [{"name": "T-1", "kind": "tower"}],
+    "objects": {"T-1": {"ITEM MODEL": "RADFRAC", "STAGE PRESSURE": "T-1 P"},
+                "T-1 P": {"1": "14.7", "10": "18.5"}}})";
 
 class ReportFaultsTest : public ProgramTest {
  protected:
@@ -186,6 +179,18 @@ TEST_F(ReportFaultsTest, MalformedReportsExitTwoWithOneLineNamingThePlace) {
        "nesting"},
       // numbers the program cannot hold
       {"number beyond the largest double", with_slots(R"("x": 1e309)"), "line 1"},
+      {"number just beyond the largest double", with_slots(R"("x": 1.797693134862316e308)"),
+       "line 1"},
+      {"1.8e308", with_slots(R"("x": 1.8e308)"), "line 1"},
+      {"-9e308", with_slots(R"("x": -9e308)"), "line 1"},
+      {"-1e400", with_slots(R"("x": -1e400)"), "line 1"},
+      {"number with units beyond the largest double", with_slots(R"("x": {"value": 2e308})"),
+       "line 1"},
+      {"list item beyond the largest double", with_slots(R"("x": ["S1", 2e308])"), "line 1"},
+      {"facet beyond the largest double", with_slots(R"("x": {"text": "t", "facets": {"Hidden": 1e309}})"),
+       "line 1"},
+      {"end of file after a UTF-8 lead byte in a text", std::string(kHead) + "\"objects\": {\"A\": {\"x\": \"\xE2",
+       "line 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,6 +202,32 @@ TEST_F(ReportFaultsTest, MalformedReportsExitTwoWithOneLineNamingThePlace) {
     EXPECT_EQ(result.err.rfind("tw-init: bad.json", 0), 0u) << result.err;
     EXPECT_TRUE(result.out.empty()) << result.out;
     EXPECT_EQ(others({"bad.json"}), std::vector<std::string>());
+  }
+}
+
+// Numbers are read exactly: zero with any exponent is zero, a number too
+// small for a double is 0 or a subnormal, the largest double stays itself.
+TEST_F(ReportFaultsTest, NumbersAreReadExactly) {
+  struct Case {
+    const char* json;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"0e-100", "0"},
+      {"0e300", "0"},
+      {"-0.0e-5", "-0"},
+      {"1e-400", "0"},
+      {"4.9e-324", "5e-324"},
+      {"1.7976931348623157e308", "1.7976931348623157e+308"},
+      {"-1.7976931348623157e308", "-1.7976931348623157e+308"},
+      {"0.1", "0.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    write("n.json", with_slots(std::string(R"("x": )") + c.json));
+    ProgramResult result = run({"show", "n.json", "A"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_NE(result.out.find(std::string("x  ") + c.shown + "\n"), std::string::npos) << result.out;
   }
 }
 
