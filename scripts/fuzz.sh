@@ -28,7 +28,9 @@ esac
 jobs=${TW_JOBS:-$(nproc 2>/dev/null || echo 2)}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTW_BUILD_FUZZ=ON -DTW_BUILD_TESTS=OFF -DTW_BUILD_PYTHON=OFF -DTW_INSTALL=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target "${target}_fuzzer"
+# Everything is built, not only the target: the clang sanitizer build of
+# libtw_init.so and tw-init must link too.
+cmake --build build-fuzz -j "$jobs"
 
 corpus=${TW_FUZZ_CORPUS:-build-fuzz/corpus/$target}
 artifacts=build-fuzz/artifacts

@@ -25,3 +25,10 @@ for target in load run; do
   TW_FUZZ_CORPUS=$corpus scripts/fuzz.sh "$target" 60 -seed=1 || { rm -rf "$corpus"; exit 1; }
   rm -rf "$corpus"
 done
+# The clang sanitizer build of the program (built by the fuzz runs) over the
+# examples.
+log=$(mktemp)
+for report in examples/*.json; do
+  build-fuzz/tw-init run "$report" -o /dev/null >/dev/null 2>"$log" || { cat "$log"; rm -f "$log"; exit 1; }
+done
+rm -f "$log"
