@@ -13,18 +13,31 @@ namespace {
 // How many items of a list text_list_item_equals looks at.
 constexpr int kMaxComparedItems = 500;
 
+// Calls `each(item)` for the items of a packed list in order, as
+// list_pop_first takes them off (a line break ends an item; one at the very
+// end starts none), until it returns false. Reads the list in place: taking
+// items off a copy would cost the rest of the list per item.
+template <typename Each>
+void for_each_item(std::string_view text_list, Each&& each) {
+  std::size_t start = 0;
+  while (start < text_list.size()) {
+    std::size_t end = text_list.find('\n', start);
+    if (end == std::string_view::npos) end = text_list.size();
+    if (!each(text_list.substr(start, end - start))) return;
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 void text_list_item(int index, std::string_view text_list, std::string& out) {
   if (index < 0) return;
-  std::string rest(text_list);
-  std::string item;
-  for (int position = 0; list_pop_first(rest, item); ++position) {
-    if (position == index) {
-      out = item;
-      return;
-    }
-  }
+  int position = 0;
+  for_each_item(text_list, [&](std::string_view item) {
+    if (position++ < index) return true;
+    out = std::string(item);
+    return false;
+  });
 }
 
 int text_list_item_equals(int index, std::string_view text_list, std::string_view value) {
@@ -38,12 +51,11 @@ int text_list_item_equals(int index, std::string_view text_list, std::string_vie
 
 void text_list_max_stage(std::string_view text_list, std::string& out) {
   double largest = 0.0;
-  std::string rest(text_list);
-  std::string item;
-  while (list_pop_first(rest, item)) {
+  for_each_item(text_list, [&](std::string_view item) {
     double number = stage_number(item);
     if (number > largest) largest = number;
-  }
+    return true;
+  });
   out = stage_label(truncate_stage_number(largest));
 }
 

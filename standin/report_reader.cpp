@@ -441,12 +441,13 @@ bool Handler::scalar(const Scalar& value) {
     case Context::kObjects:
       return fail("an object is a JSON object of slots");
     case Context::kObject: {
-      if (key == "@display_name") {
+      const bool attribute = !key.empty() && key[0] == '@';  // the key checked it is one of the two
+      if (attribute && key == "@display_name") {
         if (!text(value, object_->display_name, "\"@display_name\"")) return false;
         object_->has_display_name = true;
         return true;
       }
-      if (key == "@inherits") {
+      if (attribute) {
         if (!text(value, object_->inherits, "\"@inherits\"")) return false;
         if (object_->inherits.empty()) return fail("\"@inherits\" names an object");
         TextPlace place = stream_.place(stream_.Tell());

@@ -29,6 +29,19 @@ inline std::uint64_t word_at(const char* p, std::size_t n) {
   return word;
 }
 
+// The last `n` (1 to 7) bytes of a text as a word, the bytes after them zero;
+// `size` is the whole text's, so that a text of 8 bytes or more is read with
+// one load of its last 8.
+inline std::uint64_t tail_word(const char* p, std::size_t n, std::size_t size) {
+  if (size >= 8) {
+    std::uint64_t word = word_at(p + n - 8, 8);
+    return word >> (8 * (8 - n));
+  }
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < n; ++i) word |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  return word;
+}
+
 // Eight bytes with their ASCII lower-case letters made upper case.
 inline std::uint64_t upper_case(std::uint64_t word) {
   const std::uint64_t low7 = word & 0x7F7F7F7F7F7F7F7FULL;
@@ -49,7 +62,7 @@ std::uint64_t hash(std::string_view text) {
     h ^= h >> 47;
   };
   for (; n >= 8; p += 8, n -= 8) add(word_at(p, 8));
-  if (n > 0) add(word_at(p, n));
+  if (n > 0) add(tail_word(p, n, text.size()));
   h ^= h >> 32;
   h *= 0xD6E8FEB86659FD93ULL;
   h ^= h >> 32;
@@ -70,7 +83,8 @@ inline bool equal_folded(std::string_view a, std::string_view b) {
     if (upper_case(word_at(a.data() + i, 8)) != upper_case(word_at(b.data() + i, 8))) return false;
   }
   std::size_t rest = a.size() - i;
-  return rest == 0 || upper_case(word_at(a.data() + i, rest)) == upper_case(word_at(b.data() + i, rest));
+  return rest == 0 || upper_case(tail_word(a.data() + i, rest, a.size())) ==
+                          upper_case(tail_word(b.data() + i, rest, b.size()));
 }
 
 class PositionIndex {
