@@ -52,10 +52,7 @@ void preprocess(std::string_view block, ColumnKind kind, FixedExits fixed) {
                "Determining overhead (vapor and water) product and liquid bottom product streams.");
   determine_column_products(block);
 
-  const CallContext& ctx = call_context();
-  std::string file = ctx.simulator_file;
-  if (stripper) file = ctx.simulator_info != nullptr ? ctx.simulator_info->FnWithPath() : "";
-  CvkGenericObject column(ctx.project, file, block, 0, 0, 0);
+  CvkGenericObject column = stripper ? open_in_case_file(block) : open_by_name(block);
   read_duties(column, condenser_duty, reboiler_duty);
 
   status_write(stripper ? 35 : 30, 3, "Determining overhead exit stream properties.");

@@ -45,6 +45,18 @@ void attach_if_in_range(CvkGenericObject& unit, std::string_view stream, int sta
   }
 }
 
+// Lists the stream once in `slot`; when the tower keeps the stages of that
+// list in `stage_slot`, the stage goes there with it.
+void list_with_stage(CvkValueObject& tower, std::string_view slot, std::string_view stream,
+                     std::string_view stage_slot, std::string_view stage) {
+  CvkSlot stages;
+  if (tower.GetValue(stage_slot, stages)) {
+    add_paired_to_list_slots_once(tower, slot, stream, stage_slot, stage);
+  } else {
+    add_to_list_slot_once(tower, slot, stream);
+  }
+}
+
 }  // namespace
 
 void attach_to_side_stripper(const CvkValueObject& tower, std::string_view stream,
@@ -68,12 +80,12 @@ void attach_to_side_stripper(const CvkValueObject& tower, std::string_view strea
 
 void list_tower_exit_stream(CvkValueObject& tower, std::string_view stream,
                             std::string_view stage) {
-  CvkSlot exit_stages;
-  if (tower.GetValue("Exit Stream Stage", exit_stages)) {
-    add_paired_to_list_slots_once(tower, "EXIT STREAM", stream, "Exit Stream Stage", stage);
-  } else {
-    add_to_list_slot_once(tower, "EXIT STREAM", stream);
-  }
+  list_with_stage(tower, "EXIT STREAM", stream, "Exit Stream Stage", stage);
+}
+
+void list_tower_inlet_stream(CvkValueObject& tower, std::string_view stream,
+                             std::string_view stage) {
+  list_with_stage(tower, "INLET STREAM", stream, "Inlet Stream Stage", stage);
 }
 
 void place_draw_stream(CvkValueObject& tower, std::string_view stream, std::string_view stage,
@@ -92,7 +104,7 @@ void place_return_stream(CvkValueObject& tower, std::string_view stream, std::st
     attach_to_side_stripper(tower, stream, stage, "Inlet Stream");
     return;
   }
-  add_to_list_slot_once(tower, "INLET STREAM", stream);
+  list_tower_inlet_stream(tower, stream, stage);
 }
 
 }  // namespace tw

@@ -12,9 +12,9 @@
 // kind 5). A stage that no stripper holds attaches nothing and reports
 // nothing; overlapping stage ranges attach the stream to every stripper that
 // holds the stage. Every list write lists a stream at most once, so a rerun
-// adds nothing twice; the tower's "Exit Stream Stage", when it has one, gains
-// the stage of each exit stream it lists, so that it stays paired with
-// "EXIT STREAM".
+// adds nothing twice; the tower's "Exit Stream Stage" and "Inlet Stream
+// Stage", when it has them, gain the stage of each stream listed in "EXIT
+// STREAM" and "INLET STREAM", so that they stay paired.
 //
 //   attach_to_side_stripper(tower, draw_stream, "27", "Exit Stream");
 //   place_draw_stream(tower, draw_stream, "12", main_stages);   // tower or stripper
@@ -33,6 +33,10 @@ void attach_to_side_stripper(const CvkValueObject& tower, std::string_view strea
 // "Exit Stream Stage" when the tower lists exit stages.
 void list_tower_exit_stream(CvkValueObject& tower, std::string_view stream,
                             std::string_view stage);
+// Lists the stream in the tower's "INLET STREAM", paired with `stage` in its
+// "Inlet Stream Stage" when the tower lists inlet stages.
+void list_tower_inlet_stream(CvkValueObject& tower, std::string_view stream,
+                             std::string_view stage);
 
 // A stream drawn from `stage`: an exit of the side stripper holding the stage
 // when the stage lies beyond the main column's `main_stages`; otherwise an
@@ -40,7 +44,8 @@ void list_tower_exit_stream(CvkValueObject& tower, std::string_view stream,
 void place_draw_stream(CvkValueObject& tower, std::string_view stream, std::string_view stage,
                        int main_stages);
 // A stream returned to `stage`: an inlet of the side stripper holding the
-// stage beyond the main column, else one of the tower's "INLET STREAM".
+// stage beyond the main column, else one of the tower's inlets
+// (`list_tower_inlet_stream`).
 void place_return_stream(CvkValueObject& tower, std::string_view stream, std::string_view stage,
                          int main_stages);
 

@@ -12,6 +12,7 @@
 #include "streams/port_streams.h"
 #include "common/slot_text.h"
 #include "equipment/results_containers.h"
+#include "equipment/side_stripper_attachment.h"
 
 namespace tw {
 namespace {
@@ -126,8 +127,9 @@ void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValu
 
   if (!write_water_stream(stream_name, kSteam, temperature_f, pressure_psia, mass_rate)) return;
 
-  // A rerun over a report that has its steam feeds the steam once.
-  add_to_list_slot_once(target, "INLET STREAM", stream_name);
+  // A rerun over a report that has its steam feeds the steam once; a column
+  // that lists its inlet stages gets the steam's stage with it.
+  list_tower_inlet_stream(target, stream_name, stage_text);
 }
 
 }  // namespace tw

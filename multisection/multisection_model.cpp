@@ -94,7 +94,7 @@ void preprocess_item(std::string_view item_name, ItemsInProgress& in_progress) {
 
   status_write(10, 3, "Processing MULTICOL Model.");
   if (classify_section_item(item_name) == 0) return;
-  CvkGenericObject item = open_section_item(item_name);
+  CvkGenericObject item = open_in_case_file(item_name);
   if (!item.IsValid()) return;
   std::string model;
   read_single_text(item, "SUB ITEM MODEL", model, false);
@@ -130,7 +130,7 @@ void preprocess_item(std::string_view item_name, ItemsInProgress& in_progress) {
 }  // namespace
 
 int classify_section_item(std::string_view item_name) {
-  CvkGenericObject item = open_section_item(item_name);
+  CvkGenericObject item = open_in_case_file(item_name);
   if (!item.IsValid()) return 0;
   status_write(10, 4, "Determining Sub Item Model Type");
   std::string section;

@@ -6,12 +6,6 @@
 
 namespace tw {
 
-CvkGenericObject open_section_item(std::string_view name) {
-  const CallContext& ctx = call_context();
-  const std::string file = ctx.simulator_info != nullptr ? ctx.simulator_info->FnWithPath() : "";
-  return CvkGenericObject(ctx.project, file, name, 0, 0, 0);
-}
-
 bool read_single_text(const CvkValueObject& object, std::string_view slot, std::string& out,
                       bool with_inheritance) {
   CvkSlot value;

@@ -1,14 +1,14 @@
-// What every step of the multi-section column model shares: opening a section
-// item by name, reading a single text or a list slot the way the section
-// tables store them, the stage text of a number, hiding a slot, and the name
-// of a block's main column item.
+// What every step of the multi-section column model shares: reading a single
+// text or a list slot the way the section tables store them, the stage text
+// of a number, hiding a slot, and the name of a block's main column item.
 //
-// A section item is opened in the simulator case's file with path; objects
-// named by slot values are opened beside the object that names them
-// (`open_beside`). Reads that find nothing leave the caller's output as the
-// caller set it, except where a function says otherwise. Nothing is reported.
+// A section item is opened in the simulator case's file with path
+// (`open_in_case_file`, common/call_context.h); objects named by slot values
+// are opened beside the object that names them (`open_beside`). Reads that
+// find nothing leave the caller's output as the caller set it, except where a
+// function says otherwise. Nothing is reported.
 //
-//   CvkGenericObject item = open_section_item("C-1 - MAIN COLUMN");
+//   CvkGenericObject item = open_in_case_file("C-1 - MAIN COLUMN");
 //   CStrList inlets;
 //   read_list_slot(item, "INLET STREAM", inlets);
 #pragma once
@@ -25,9 +25,6 @@ inline constexpr const char* kMainColumnSection = "MAIN COLUMN";
 inline constexpr const char* kFurnaceSection = "FURNACE";
 // What follows a block's object name in its main column item's name.
 inline constexpr const char* kMainColumnSuffix = " - MAIN COLUMN";
-
-// CvkGenericObject(project, simulator case FnWithPath(), name, 0, 0, 0).
-CvkGenericObject open_section_item(std::string_view name);
 
 // A text slot's text or a list slot's first entry, read with or without
 // inheritance. False (out untouched) for a missing slot, an empty list or a

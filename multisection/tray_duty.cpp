@@ -11,7 +11,7 @@ namespace tw {
 
 int set_duty_from_tray_duty(std::string_view item_name, std::string_view duty_slot,
                             std::string_view stage) {
-  CvkGenericObject item = open_section_item(item_name);
+  CvkGenericObject item = open_in_case_file(item_name);
   if (!item.IsValid()) return 0;
   std::string duty_units;
   if (!item.GetValueWithInheritance("STAGE DUTY UNITS", duty_units)) duty_units = "BTU/H";

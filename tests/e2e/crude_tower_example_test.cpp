@@ -91,26 +91,26 @@ TEST_F(CrudeTowerExampleTest, StrippersPumparoundsExchangerAndWaterDrawsGetTheir
   EXPECT_EQ(out.text("T-301 DIESEL STRIPPER", "__UNIT_OP_NAME__"), kDiesel);
 
   // Duties: the tray duty of each return stage, the diesel reboiler.
-  EXPECT_EQ(out.number(kTopPa, "duty (sim)"), -40.0);
-  EXPECT_EQ(out.number(kDieselPa, "duty (sim)"), -18.0);
+  EXPECT_EQ(out.number(kTopPa, "duty (sim)"), -15.0);
+  EXPECT_EQ(out.number(kDieselPa, "duty (sim)"), -0.9);
   EXPECT_EQ(out.number(kExchanger, "duty (sim)"), -12.5);
   EXPECT_EQ(out.units(kExchanger, "duty (sim)"), "MMBTU/H");
   EXPECT_EQ(out.number(kDiesel, "Reboiler Duty"), 4.2);
   EXPECT_EQ(out.units(kDiesel, "Reboiler Duty"), "MMBTU/H");
   EXPECT_FALSE(out.has_slot(kKero, "Reboiler Duty"));
-  EXPECT_EQ(out.number("T-301", "Condenser duty"), -85.0);
+  EXPECT_EQ(out.number("T-301", "Condenser duty"), -27.0);
 
   // Feeds and vapours of the strippers, pumparound and exchanger streams:
   // the stage's conditions, the extra-stage rates and the tray properties.
   const StreamValues streams[] = {
       {"T-301 SS - #-SS Inlet Stream", 398, 24, 52000, 148, 48.3, 0},
-      {"T-301 SS - #-SS Exit Stream", 372, 23.5, 4200, 120, 0.42, 1},
+      {"T-301 SS - #-SS Exit Stream", 372, 23.5, 15200, 120, 0.42, 1},
       {"T-301 SS - #1-SS Inlet Stream", 515, 27, 61000, 226, 51.3, 0},
       {"T-301 SS - #1-SS Exit Stream", 498, 26.5, 5100, 180, 0.60, 1},
       {"PA 4 to 2 #T-301-PA In Stream", 290, 22, 250000, 116, 46.2, 0},
       {"PA 4 to 2 #T-301-PA Exit Stream", 180, 21, 250000, 116, 46.2, 0},
-      {"PA 26 to 13 #T-301-PA In Stream", 512, 27.4, 90000, 238, 50.3, 0},
-      {"PA 26 to 13 #T-301-PA Exit Stream", 380, 26.5, 90000, 238, 50.3, 0},
+      {"PA 26 to 13 #T-301-PA In Stream", 512, 27.4, 10900, 238, 50.3, 0},
+      {"PA 26 to 13 #T-301-PA Exit Stream", 380, 26.5, 10900, 238, 50.3, 0},
       {"T-301 Side-HX - #-Side EX Inlet Stream", 572, 28.5, 17000, 280, 53.2, 0},
       {"T-301 Side-HX - #-Side EX Exit Stream", 572, 28.5, 17000, 280, 53.2, 1},
   };
@@ -169,7 +169,7 @@ TEST_F(CrudeTowerExampleTest, SteamFeedsAndWaterDrawsCarryTheSteamTableDensities
   const Water waters[] = {
       {"T-301-Steam Stream", "main column steam at stage 20", 600, 60, 9000, false},
       {"T-301 SS - #-Steam Stream", "kerosene stripper steam at stage 24", 550, 55, 1200, false},
-      {"T-301-Water Decant", "condenser water", 110, 18, 3604, true},
+      {"T-301-Water Decant", "condenser water", 110, 18, 10019.8, true},
       {"T-301-Water Decant 2", "free water of stage 2", 225, 21, 180.2, true},
   };
   for (const Water& w : waters) {

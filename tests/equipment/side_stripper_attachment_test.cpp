@@ -135,7 +135,8 @@ TEST(AttachToSideStripper, StrippersOfEveryContainerAreFound) {
 TEST(PlaceStageStreams, MainColumnStagesListTheStreamOnTheTowerPairedWithItsStage) {
   Report r(SimulatorType{3});
   stripper_tower(r);
-  r.object("T-2").set_list("EXIT STREAM", {"OVHD"});  // no exit-stage list
+  r.object("T-1").set_list("INLET STREAM", {"FEED"}).set_list("Inlet Stream Stage", {"18"});
+  r.object("T-2").set_list("EXIT STREAM", {"OVHD"});  // no stage lists
   r.enter();
   for (int run = 0; run < 2; ++run) {
     for (const char* name : {"T-1", "T-2"}) {
@@ -149,9 +150,12 @@ TEST(PlaceStageStreams, MainColumnStagesListTheStreamOnTheTowerPairedWithItsStag
   EXPECT_EQ(r.list("T-1", "EXIT STREAM"), (Names{"OVHD", "DRAW-12"}));
   EXPECT_EQ(r.list("T-1", "Exit Stream Stage"), (Names{"1", "12"}));
   EXPECT_EQ(r.list("T-1", "Draw"), Names{"DRAW-12"});
-  EXPECT_EQ(r.list("T-1", "INLET STREAM"), Names{"RET-10"});
+  EXPECT_EQ(r.list("T-1", "INLET STREAM"), (Names{"FEED", "RET-10"}));
+  EXPECT_EQ(r.list("T-1", "Inlet Stream Stage"), (Names{"18", "10"}));
   EXPECT_EQ(r.list("T-2", "EXIT STREAM"), (Names{"OVHD", "DRAW-12"}));
+  EXPECT_EQ(r.list("T-2", "INLET STREAM"), Names{"RET-10"});
   EXPECT_FALSE(r.has_slot("T-2", "Exit Stream Stage"));
+  EXPECT_FALSE(r.has_slot("T-2", "Inlet Stream Stage"));
   EXPECT_EQ(r.list("SS-B", "EXIT STREAM"), Names{"DRAW-27"});
 }
 

@@ -63,10 +63,11 @@ TEST(StrippingSteam, MainColumnGetsSteamStreamWithItsConditions) {
   EXPECT_GT(r.number(steam, "VAPOR MASS DENSITY"), 0.0);
 }
 
+// A column that lists its inlet stages gets the steam's stage with it.
 TEST(StrippingSteam, RerunReplacesTheSteamAndFeedsItOnce) {
   Report r(SimulatorType{3});
   steam_tower(r, 1802.0);
-  r.object("T-1").set_list("INLET STREAM", {"FEED"});
+  r.object("T-1").set_list("INLET STREAM", {"FEED"}).set_list("Inlet Stream Stage", {"3"});
   r.enter();
   run_main_column(8);
   const std::string steam = r.text("T-1", "Steam Stream");
@@ -75,6 +76,7 @@ TEST(StrippingSteam, RerunReplacesTheSteamAndFeedsItOnce) {
 
   EXPECT_EQ(r.text("T-1", "Steam Stream"), steam);
   EXPECT_EQ(r.list("T-1", "INLET STREAM"), (std::vector<std::string>{"FEED", steam}));
+  EXPECT_EQ(r.list("T-1", "Inlet Stream Stage"), (std::vector<std::string>{"3", "8"}));
 }
 
 TEST(StrippingSteam, RateIsConvertedFromTheStageFlowUnits) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/call_context.h"
 #include "multisection/section_items.h"
 #include "tests/multisection/multisection_fixture.h"
 
@@ -27,7 +28,7 @@ TEST(CollectSectionStreams, AddsTheSectionsMaterialStreamsOnceWithTheirStages) {
       .inlet("STEAM", "MAIN COLUMN", "24")
       .inlet("STEAM-K", "KEROSENE", "4");
   r.enter();
-  CvkGenericObject block = open_section_item("C-1");
+  CvkGenericObject block = open_in_case_file("C-1");
   CStrList streams({"steam"});
   CStrList stages({"24"});
   ASSERT_EQ(collect_section_inlets(block, "MAIN COLUMN", streams, stages), 1);
@@ -51,8 +52,8 @@ struct Made {
 
 Made make(const std::string& item_name, const std::string& section, const std::string& kind) {
   Made made;
-  CvkGenericObject item = open_section_item(item_name);
-  CvkGenericObject block = open_section_item("C-1");
+  CvkGenericObject item = open_in_case_file(item_name);
+  CvkGenericObject block = open_in_case_file("C-1");
   made.result = create_connection_streams(section, item, block, kind, made.streams, made.stages);
   return made;
 }

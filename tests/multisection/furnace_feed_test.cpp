@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/call_context.h"
 #include "multisection/section_items.h"
 #include "tests/multisection/multisection_fixture.h"
 
@@ -51,8 +52,8 @@ void add_furnace(Report& r, const std::vector<Outlet>& outlets, const Names& inl
 }
 
 int assign() {
-  CvkGenericObject furnace = open_section_item(kFurnace);
-  CvkGenericObject main_column = open_section_item(kMain);
+  CvkGenericObject furnace = open_in_case_file(kFurnace);
+  CvkGenericObject main_column = open_in_case_file(kMain);
   return assign_furnace_feed(furnace, main_column, "FURNACE");
 }
 
@@ -96,7 +97,7 @@ TEST(AssignFurnaceFeed, ThroughputInTheFirstOutletsUnit) {
   add_furnace(r, {{"F-VAP", 600.0 * 0.45359237, "KG/H"}, {"F-LIQ", 400.0}}, {"CRUDE"}, {"22"});
   r.object("CRUDE").set("TOTAL MASS FLOW", 1000.0, "LB/H");
   r.enter();
-  CvkGenericObject furnace = open_section_item(kFurnace);
+  CvkGenericObject furnace = open_in_case_file(kFurnace);
   double throughput = 0.0;
   std::string units;
   ASSERT_EQ(sum_furnace_exit_flow(furnace, CStrList({"F-VAP", "F-LIQ"}), throughput, units), 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/call_context.h"
 #include "multisection/section_items.h"
 #include "tests/multisection/multisection_fixture.h"
 
@@ -32,7 +33,7 @@ TEST(LinkMainColumnSection, CopiesTheGuidAndAddsTheSectionsStreamsKeepingLongLis
   c1.outlet("NAPHTHA", "MAIN COLUMN", "1").outlet("KERO", "KEROSENE", "4");
   r.enter();
 
-  CvkGenericObject main_column = open_section_item(kMain);
+  CvkGenericObject main_column = open_in_case_file(kMain);
   ASSERT_EQ(link_main_column_section(main_column), 1);
   EXPECT_EQ(r.text(kMain, "__UNITOP_GUID"), "guid-c1");
   EXPECT_EQ(r.facet(kMain, "__UNITOP_GUID", "Hidden"), 1);
@@ -63,7 +64,7 @@ TEST(LinkSideStripperSection, ListsEachConnectionStreamOnBothItemsWithItsStage) 
   c1.inlet("STEAM-D", "DIESEL", "4").outlet("DIESEL", "DIESEL", "4");
   r.enter();
 
-  CvkGenericObject item = open_section_item("C-1 - DSL");
+  CvkGenericObject item = open_in_case_file("C-1 - DSL");
   std::string main_name;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
@@ -99,14 +100,14 @@ TEST(LinkSideStripperSection, WithoutConnectionStreamsOrStageCount) {
   c1.section("C-1 - HGO", "HGO", {{"LIQUID BOTTOMS", 10.0, 1.0, 1.0, "20"}});
   r.enter();
 
-  CvkGenericObject kero = open_section_item("C-1 - KERO");
+  CvkGenericObject kero = open_in_case_file("C-1 - KERO");
   std::string main_name;
   EXPECT_EQ(link_side_stripper_section(kero, main_name), 0);
   EXPECT_EQ(main_name, "");
   EXPECT_FALSE(r.has_slot("C-1 - KERO", "EXIT STREAM"));
 
   // No "NUMBER OF STAGES": the bottoms stream's stage is empty.
-  CvkGenericObject hgo = open_section_item("C-1 - HGO");
+  CvkGenericObject hgo = open_in_case_file("C-1 - HGO");
   EXPECT_EQ(link_side_stripper_section(hgo, main_name), 1);
   EXPECT_EQ(r.list("C-1 - HGO", "EXIT STREAM"), Names{"C-1 - HGO-LIQUID BOTTOMS"});
   EXPECT_EQ(r.list("C-1 - HGO", "EXIT STREAM STAGE"), Names{""});
@@ -122,7 +123,7 @@ TEST(LinkFurnaceSection, ListsVapourLiquidAndBypassButNeedsVapourOrLiquid) {
   c1.section("C-1 - H-2", "FURNACE", {{"BYPASS", 100.0, 1.0, 2.0, "22"}});
   r.enter();
 
-  CvkGenericObject furnace = open_section_item("C-1 - FURNACE");
+  CvkGenericObject furnace = open_in_case_file("C-1 - FURNACE");
   std::string main_name;
   ASSERT_EQ(link_furnace_section(furnace, main_name), 1);
   EXPECT_EQ(main_name, kMain);
@@ -135,7 +136,7 @@ TEST(LinkFurnaceSection, ListsVapourLiquidAndBypassButNeedsVapourOrLiquid) {
   EXPECT_EQ(r.list(kMain, "INLET STREAM STAGE"), (Names{"21", "22"}));
 
   // Bypass streams alone: made, listed nowhere; the main name is still handed back.
-  CvkGenericObject bypass_only = open_section_item("C-1 - H-2");
+  CvkGenericObject bypass_only = open_in_case_file("C-1 - H-2");
   main_name.clear();
   EXPECT_EQ(link_furnace_section(bypass_only, main_name), 0);
   EXPECT_EQ(main_name, kMain);
@@ -150,7 +151,7 @@ TEST(SectionLinks, NoParentBlockWritesNothing) {
   c1.section("C-1 - KERO", "KEROSENE", {{"STRIPPER FEED", 1.0, 1.0, 1.0, "10"}})
       .set("PARENT BLOCK NAME", "NO SUCH BLOCK");
   r.enter();
-  CvkGenericObject item = open_section_item("C-1 - KERO");
+  CvkGenericObject item = open_in_case_file("C-1 - KERO");
   std::string main_name;
   EXPECT_EQ(link_side_stripper_section(item, main_name), 0);
   EXPECT_EQ(main_name, "");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/call_context.h"
 #include "multisection/section_items.h"
 #include "tests/multisection/multisection_fixture.h"
 
@@ -40,7 +41,7 @@ void add_pumparound(Report& r) {
 }
 
 int link(std::string& main_name) {
-  CvkGenericObject item = open_section_item("C-1 - PA-1");
+  CvkGenericObject item = open_in_case_file("C-1 - PA-1");
   return link_pumparound_section(item, main_name);
 }
 
