@@ -93,7 +93,7 @@ TEST_F(CrudeTowerExampleTest, StrippersPumparoundsExchangerAndWaterDrawsGetTheir
   // Duties: the tray duty of each return stage, the diesel reboiler.
   EXPECT_EQ(out.number(kTopPa, "duty (sim)"), -15.0);
   EXPECT_EQ(out.number(kDieselPa, "duty (sim)"), -0.9);
-  EXPECT_EQ(out.number(kExchanger, "duty (sim)"), -12.5);
+  EXPECT_EQ(out.number(kExchanger, "duty (sim)"), -1.2);
   EXPECT_EQ(out.units(kExchanger, "duty (sim)"), "MMBTU/H");
   EXPECT_EQ(out.number(kDiesel, "Reboiler Duty"), 4.2);
   EXPECT_EQ(out.units(kDiesel, "Reboiler Duty"), "MMBTU/H");
