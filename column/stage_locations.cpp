@@ -6,25 +6,20 @@
 #include "common/call_context.h"
 #include "host/cursor.h"
 #include "host/services.h"
+#include "host/values.h"
 
 namespace tw {
 
 namespace {
 
-// The labels and values of the stage-profile object named by the block's
-// `profile_slot`, in the simulator's order. The searches walk every stage, so
-// the whole profile is loaded here.
+// The labels and values of a stage-profile object, in the simulator's order,
+// for the searches that read the values too.
 class StageProfile {
  public:
   // False when the profile object cannot be loaded.
   bool load(std::string_view profile_name) {
     return lo_load_list2_all(call_context().simulator_file, profile_name, labels_.get(),
                              values_.get()) != 0;
-  }
-  // False when the block's slot is missing or the profile cannot be loaded.
-  bool load(const CvkValueObject& block, std::string_view profile_slot) {
-    std::string profile_name;
-    return block.GetValueWithInheritance(profile_slot, profile_name) && load(profile_name);
   }
   long size() const { return list2_length(labels_.get()); }
   std::string_view label(long index) const { return item(labels_.get(), index); }
@@ -38,6 +33,16 @@ class StageProfile {
   HostListPtr labels_ = make_host_list();
   HostListPtr values_ = make_host_list();
 };
+
+// The stage labels of the profile named by the block's `profile_slot`, in the
+// simulator's order: the profile's slot names, without copying its values.
+// False when the block's slot is missing or the profile cannot be opened.
+bool load_stage_labels(const CvkValueObject& block, std::string_view profile_slot,
+                       CStrList& labels) {
+  std::string profile_name;
+  if (!block.GetValueWithInheritance(profile_slot, profile_name)) return false;
+  return open_by_name(profile_name).GetSlots(labels) != 0;
+}
 
 bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
@@ -83,14 +88,13 @@ int find_column_stages(std::string_view block, ColumnStages& stages) {
 void find_stages_type1(std::string_view block, ColumnStages& stages) {
   CvkSimCaseObject column = open_block(block);
   if (!column.IsValid()) return;
-  StageProfile profile;
-  if (!profile.load(column, "STAGE PRESSURE")) return;
+  CStrList labels;
+  if (!load_stage_labels(column, "STAGE PRESSURE", labels)) return;
 
   int top = 0;
-  for (long i = 0; i < profile.size(); ++i) {
+  for (const std::string& label : labels) {
     status_write(15, 3, "Obtained column stage number.");
     status_write(15, 3, "Checking stage.");
-    std::string_view label = profile.label(i);
     if (label.empty()) continue;
     if (same_text_ignoring_case(label, "SUBC")) stages.reflux = "SUBC";
     int number = truncate_stage_number(stage_number(label));
@@ -128,10 +132,10 @@ void find_stages_type3(std::string_view block, ColumnStages& stages) {
   if (!column.IsValid()) return;
   double reported_stages = 0.0;
   bool has_stage_count = column.GetValue("Number of stages", reported_stages);
-  StageProfile profile;
-  if (!profile.load(column, "STAGE PRESSURE")) return;
+  CStrList labels;
+  if (!load_stage_labels(column, "STAGE PRESSURE", labels)) return;
 
-  long entries = profile.size();
+  long entries = static_cast<long>(labels.GetCount());
   // Without a reported stage count the profile's own entries give the bottom.
   if (has_stage_count && static_cast<double>(entries) > reported_stages) {
     int bottom = truncate_stage_number(reported_stages);
@@ -175,11 +179,10 @@ void find_stages_type6(std::string_view block, ColumnStages& stages) {
   status_write(12, 3, "Loading stage information.");
   CvkSimCaseObject column = open_block(block);
   if (!column.IsValid()) return;
-  StageProfile profile;
-  if (!profile.load(column, "STAGE PRESSURE")) return;
+  CStrList labels;
+  if (!load_stage_labels(column, "STAGE PRESSURE", labels)) return;
 
-  for (long i = 0; i < profile.size(); ++i) {
-    std::string label(profile.label(i));
+  for (const std::string& label : labels) {
     if (label.empty()) continue;
     if (contains(label, "/")) {
       read_type6_slash_label(label, stages);
