@@ -3,9 +3,24 @@
 // back to the same double (12.0 gives "12", 7.6 gives "7.6").
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <system_error>
 
 #include "host/services.h"
+
+namespace {
+
+constexpr std::size_t kExactDigits = 15;
+
+bool is_digits(std::string_view text) {
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 int convert_todouble(std::string_view text, double& out) {
   std::size_t first = text.find_first_not_of(" \t\r\n");
@@ -15,6 +30,14 @@ int convert_todouble(std::string_view text, double& out) {
   if (number.front() == '+') {
     number.remove_prefix(1);
     if (number.empty() || number.front() == '+' || number.front() == '-') return 1;
+  }
+  // Stage labels and counts are short runs of digits: an exact integer (below
+  // 2^53), the very double the general conversion gives, read without it.
+  if (number.size() <= kExactDigits && is_digits(number)) {
+    std::uint64_t whole = 0;
+    for (char c : number) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    out = static_cast<double>(whole);
+    return 0;
   }
   double value = 0.0;
   auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);

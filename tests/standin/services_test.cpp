@@ -32,7 +32,11 @@ TEST(Numbers, TextConvertsOnlyWhenWhollyANumber) {
   const Case cases[] = {{" 12.5 ", true, 12.5}, {"+3", true, 3.0},     {"-1e3", true, -1000.0},
                         {".5", true, 0.5},      {"12A", false, 0.0},   {"", false, 0.0},
                         {"  ", false, 0.0},     {"nan", false, 0.0},   {"inf", false, 0.0},
-                        {"1e400", false, 0.0},  {"1 2", false, 0.0},   {"+-1", false, 0.0}};
+                        {"1e400", false, 0.0},  {"1 2", false, 0.0},   {"+-1", false, 0.0},
+                        {" 007", true, 7.0},    {"+120", true, 120.0}, {"12 ", true, 12.0},
+                        {"999999999999999", true, 999999999999999.0},
+                        {"12345678901234567", true, 12345678901234568.0},
+                        {"99999999999999999999", true, 1e20}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     double out = -7.0;
