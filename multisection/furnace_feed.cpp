@@ -25,8 +25,9 @@ std::optional<std::size_t> position_of(const CStrList& list, std::string_view it
 }
 
 // Takes the feed out of the main column's inlet lists and its "Feed N" slots:
-// the remaining inlets are numbered afresh and the last, surplus slot goes.
-// False when the feed is not in the list.
+// the remaining inlets are numbered afresh; the surplus last slot, and the
+// slot of an empty entry (which numbering leaves alone), go. False when the
+// feed is not in the list.
 bool remove_main_column_inlet(CvkValueObject& main_column, CStrList& inlets,
                               CStrList& inlet_stages, std::string_view feed) {
   const std::optional<std::size_t> position = position_of(inlets, feed);
@@ -43,7 +44,8 @@ bool remove_main_column_inlet(CvkValueObject& main_column, CStrList& inlets,
   std::string first_feed;
   if (!main_column.GetValue("Feed 1", first_feed)) return true;  // feeds never numbered
   add_column_feeds(main_column.ObjectName());
-  for (std::size_t n = inlets.GetCount() + 1; n <= listed; ++n) {
+  for (std::size_t n = 1; n <= listed; ++n) {
+    if (n <= inlets.GetCount() && !inlets[n - 1].empty()) continue;
     main_column.DeleteSlots("Feed " + std::to_string(n));
   }
   return true;

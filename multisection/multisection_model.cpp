@@ -83,6 +83,12 @@ void update_item_model(CvkValueObject& item, std::string_view model) {
   item.SetValue("FORMER ITEM MODEL", "MULTICOL", 0);
 }
 
+// Tells the host why the item that the call was made for is not preprocessed;
+// an item reached through the recursion is part of another item's work.
+void skip_item(const ItemsInProgress& in_progress, const std::string& reason) {
+  if (in_progress.size() == 1) notice_write(kNoticeSkipped, reason);
+}
+
 void preprocess_item(std::string_view item_name, ItemsInProgress& in_progress) {
   if (std::find(in_progress.begin(), in_progress.end(), item_name) != in_progress.end()) {
     const std::string name(item_name);
@@ -93,7 +99,12 @@ void preprocess_item(std::string_view item_name, ItemsInProgress& in_progress) {
   const InProgress mark(in_progress, item_name);
 
   status_write(10, 3, "Processing MULTICOL Model.");
-  if (classify_section_item(item_name) == 0) return;
+  if (classify_section_item(item_name) == 0) {
+    skip_item(in_progress,
+              "the section item cannot be classified (it cannot be opened or its \"SUB ITEM "
+              "MODEL\" cannot be written)");
+    return;
+  }
   CvkGenericObject item = open_in_case_file(item_name);
   if (!item.IsValid()) return;
   std::string model;
@@ -122,7 +133,14 @@ void preprocess_item(std::string_view item_name, ItemsInProgress& in_progress) {
     if (!main_column.IsValid()) return;
     assign_furnace_feed(item, main_column, section);
   } else {
-    return;  // "UNKNOWN": only the sub item model is written
+    // "UNKNOWN" (neither a section nor a pumparound name): only the sub item
+    // model is written.
+    const std::string why = kind.Compare("UNKNOWN", 0) == 0
+                                ? " (the item has neither a \"SECTION NAME\" nor a \"PUMPAROUND "
+                                  "NAME\")"
+                                : "";
+    skip_item(in_progress, "sub item model \"" + model + "\" is not handled" + why);
+    return;
   }
   update_item_model(item, model);
 }

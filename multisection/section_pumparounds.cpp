@@ -47,7 +47,7 @@ bool write_pumparound_stream(std::string_view name, double temperature, double p
   set_converted_number(stream, "PRESSURE", pressure, "PSIA", metric ? "KPA" : "PSIA");
   set_converted_number(stream, "TOTAL MASS FLOW", flows.mass_flow, "LB/H",
                        metric ? "KG/H" : "LB/H");
-  write_section_stream_flows(stream, flows, unit_set);
+  write_section_stream_flows(stream, flows, unit_set, MassPartsAt::kAfterVolumetricFlows);
   stream.SetValue("VAPOR FRACTION", finite_or_zero(flows.vapour_fraction), "");
   stream.Commit();
   return true;

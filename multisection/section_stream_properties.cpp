@@ -25,7 +25,7 @@ void set_converted_number(CvkValueObject& stream, std::string_view slot, double 
 }
 
 bool write_section_stream_flows(CvkValueObject& stream, const SectionStreamFlows& flows,
-                                int unit_set) {
+                                int unit_set, MassPartsAt order) {
   if (unit_set != kEnglishUnitSet && unit_set != kMetricUnitSet) return false;
   const bool metric = unit_set == kMetricUnitSet;
   const char* mass_units = metric ? "KG/H" : "LB/H";
@@ -39,16 +39,20 @@ bool write_section_stream_flows(CvkValueObject& stream, const SectionStreamFlows
     set_converted_number(stream, "TOTAL MASS DENSITY", *density, "PCF", density_units);
   }
   const double liquid_part = 1.0 - flows.vapour_fraction;
-  set_converted_number(stream, "LIQUID MASS FLOW", liquid_part * flows.mass_flow, "LB/H",
-                       mass_units);
-  set_converted_number(stream, "VAPOR MASS FLOW", flows.vapour_fraction * flows.mass_flow,
-                       "LB/H", mass_units);
+  const auto write_mass_parts = [&] {
+    set_converted_number(stream, "LIQUID MASS FLOW", liquid_part * flows.mass_flow, "LB/H",
+                         mass_units);
+    set_converted_number(stream, "VAPOR MASS FLOW", flows.vapour_fraction * flows.mass_flow,
+                         "LB/H", mass_units);
+  };
+  if (order == MassPartsAt::kBeforeVolumetricFlows) write_mass_parts();
   const double volume =
       finite_or_zero(convert_slot_units(flows.volumetric_flow, "CFH", volume_units));
   stream.SetValue("TOTAL VOLUMETRIC FLOW", volume, volume_units);
   stream.SetValue("LIQUID VOLUMETRIC FLOW", finite_or_zero(liquid_part * volume), volume_units);
   stream.SetValue("VAPOR VOLUMETRIC FLOW", finite_or_zero(flows.vapour_fraction * volume),
                   volume_units);
+  if (order == MassPartsAt::kAfterVolumetricFlows) write_mass_parts();
   return true;
 }
 

@@ -31,10 +31,17 @@ struct SectionStreamFlows {
 inline constexpr int kEnglishUnitSet = 0;
 inline constexpr int kMetricUnitSet = 1;
 
-// Writes the derived slots for unit set 0 or 1; false (nothing written) for
-// any other unit set.
+// Where the liquid and vapour mass flows go among the derived slots: a
+// connection stream has them before the volumetric flows, a pumparound
+// stream after.
+enum class MassPartsAt { kBeforeVolumetricFlows, kAfterVolumetricFlows };
+
+// Writes the derived slots for unit set 0 or 1, in the order molecular
+// weight, density, then the mass parts and the volumetric flows as `order`
+// says; false (nothing written) for any other unit set.
 bool write_section_stream_flows(CvkValueObject& stream, const SectionStreamFlows& flows,
-                                int unit_set);
+                                int unit_set,
+                                MassPartsAt order = MassPartsAt::kBeforeVolumetricFlows);
 
 // `value` converted from `from_units` to `to_units` and written with `to_units`.
 void set_converted_number(CvkValueObject& stream, std::string_view slot, double value,

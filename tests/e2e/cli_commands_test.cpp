@@ -121,6 +121,9 @@ TEST_F(CliCommandsTest, ABlockTheLibraryLeavesAloneSaysWhy) {
        "a pumparound section is preprocessed with its multi-section column"},
       {"side stripper of simulator type 1", 1, R"("ITEM MODEL": "SIDESTRIPPER")", {"--tower", "B-1"},
        "simulator type 1 has no procedure for a side stripper (types 4 and 6 have)"},
+      {"multi-section item of no section", 1, R"("ITEM MODEL": "MULTICOL")", {"--tower", "B-1"},
+       "sub item model \"UNKNOWN\" is not handled (the item has neither a \"SECTION NAME\" nor "
+       "a \"PUMPAROUND NAME\")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,6 +141,12 @@ TEST_F(CliCommandsTest, ABlockTheLibraryLeavesAloneSaysWhy) {
   }
   // A block that is preprocessed has no "skipped".
   ASSERT_EQ(run({"run", example("flash_drum.json").string(), "-o", "out.json"}).exit_code, 0);
+  EXPECT_FALSE(OutputReport(dir_ / "out.json").run()[0].HasMember("skipped"));
+  // Nor has a pumparound section whose main column item is missing: the
+  // section itself is preprocessed, only its main column is not.
+  write("r.json", one_block_report(1, R"("ITEM MODEL": "MULTICOL", "PUMPAROUND NAME": "PA-1",
+      "COLUMN STAGE INFO LOCATION OBJECT": "NO SUCH COLUMN")"));
+  ASSERT_EQ(run({"run", "r.json", "-o", "out.json", "--tower", "B-1"}).exit_code, 0);
   EXPECT_FALSE(OutputReport(dir_ / "out.json").run()[0].HasMember("skipped"));
 }
 

@@ -18,6 +18,15 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// The object's slots in the order they were written.
+Names slot_names(const OutputReport& out, const char* object) {
+  Names names;
+  for (const auto& member : out.objects()[object].GetObject()) {
+    names.emplace_back(member.name.GetString());
+  }
+  return names;
+}
+
 constexpr const char* kMain = "C-1 - MAIN COLUMN";
 constexpr const char* kKerosene = "C-1 - KEROSENE";
 constexpr const char* kDiesel = "C-1 - DIESEL";
@@ -57,7 +66,7 @@ struct ConnectionStream {
 
 const ConnectionStream kConnectionStreams[] = {
     {"C-1 - KEROSENE-STRIPPER FEED", "C-1 - KEROSENE - STRIPPER FEED", 82000, 482.35, 7227, 0},
-    {"C-1 - KEROSENE-VAPOR OVERHEAD", "C-1 - KEROSENE - VAPOR OVERHEAD", 9500, 118.75, 172802, 1},
+    {"C-1 - KEROSENE-VAPOR OVERHEAD", "C-1 - KEROSENE - VAPOR OVERHEAD", 9500, 118.75, 175257, 1},
     {"C-1 - DIESEL-LIQUID BOTTOMS", "C-1 - DIESEL - LIQUID BOTTOMS", 6000, 25, 498, 0},
     {"C-1 - FURNACE-FURNACE VAPOR", "C-1 - FURNACE - FURNACE VAPOR", 190000, 1055.56, 1706241, 1},
     {"C-1 - FURNACE-BYPASS", "C-1 - FURNACE - BYPASS", 25000, 96.15, 1997, 0},
@@ -66,6 +75,7 @@ const ConnectionStream kConnectionStreams[] = {
 TEST_F(MulticolExampleTest, EverySectionIsLinkedWithItsStreams) {
   ProgramResult first = run_example(false);
   ASSERT_EQ(first.exit_code, 0) << first.err;
+  EXPECT_EQ(first.out.find("not preprocessed"), std::string::npos) << first.out;
   // What each item's line says it created.
   for (const char* created :
        {"4 streams created (C-1 - KEROSENE-VAPOR OVERHEAD, C-1 - KEROSENE-STRIPPER FEED, "
@@ -149,16 +159,28 @@ TEST_F(MulticolExampleTest, EverySectionIsLinkedWithItsStreams) {
                 1e-9 * c.mass_flow);
     EXPECT_EQ(out.units(c.name, "TOTAL MASS DENSITY"), "PCF");
     EXPECT_DOUBLE_EQ(out.number(c.name, "VAPOR MASS FLOW"), c.vapour_fraction * c.mass_flow);
-    EXPECT_NEAR(out.number(c.name, "TOTAL VOLUMETRIC FLOW"),
-                cubic_feet * kGallonsPerCubicFoot / 60.0, 1e-6 * cubic_feet);
+    EXPECT_DOUBLE_EQ(out.number(c.name, "LIQUID MASS FLOW"),
+                     (1.0 - c.vapour_fraction) * c.mass_flow);
+    const double gallons_per_minute = cubic_feet * kGallonsPerCubicFoot / 60.0;
+    EXPECT_NEAR(out.number(c.name, "TOTAL VOLUMETRIC FLOW"), gallons_per_minute,
+                1e-6 * cubic_feet);
+    EXPECT_NEAR(out.number(c.name, "VAPOR VOLUMETRIC FLOW"),
+                c.vapour_fraction * gallons_per_minute, 1e-6 * cubic_feet);
+    EXPECT_NEAR(out.number(c.name, "LIQUID VOLUMETRIC FLOW"),
+                (1.0 - c.vapour_fraction) * gallons_per_minute, 1e-6 * cubic_feet);
     EXPECT_EQ(out.units(c.name, "TOTAL VOLUMETRIC FLOW"), "GPM");
   }
+  EXPECT_EQ(slot_names(out, "C-1 - FURNACE-BYPASS"),
+            (Names{"@display_name", "Display Name", "TOTAL MASS FLOW", "PRESSURE", "TEMPERATURE",
+                   "VAPOR FRACTION", "Stream Type", "MOLECULAR WEIGHT", "TOTAL MASS DENSITY",
+                   "LIQUID MASS FLOW", "VAPOR MASS FLOW", "TOTAL VOLUMETRIC FLOW",
+                   "LIQUID VOLUMETRIC FLOW", "VAPOR VOLUMETRIC FLOW"}));
 
   // The pumparound: drawn at stage 8 with that stage's conditions, returned
   // at stage 6 with its own.
   EXPECT_EQ(out.text(kPumparound, "INLET STREAM"), "C-1 PA-1 - INLET STREAM");
   EXPECT_EQ(out.text(kPumparound, "EXIT STREAM"), "C-1 PA-1 - EXIT STREAM");
-  EXPECT_DOUBLE_EQ(out.number(kPumparound, "DUTY"), -32.5);
+  EXPECT_DOUBLE_EQ(out.number(kPumparound, "DUTY"), -23.0);
   EXPECT_EQ(out.units(kPumparound, "DUTY"), "MMBTU/H");
   const char* draw = "C-1 PA-1 - INLET STREAM";
   const char* back = "C-1 PA-1 - EXIT STREAM";
@@ -169,9 +191,20 @@ TEST_F(MulticolExampleTest, EverySectionIsLinkedWithItsStreams) {
   for (const char* stream : {draw, back}) {
     SCOPED_TRACE(stream);
     EXPECT_DOUBLE_EQ(out.number(stream, "TOTAL MASS FLOW"), 246500.0);
-    EXPECT_DOUBLE_EQ(out.number(stream, "MOLECULAR WEIGHT"), 170.0);
+    EXPECT_DOUBLE_EQ(out.number(stream, "MOLECULAR WEIGHT"), 246500.0 / 1173.81);
     EXPECT_NEAR(out.number(stream, "TOTAL MASS DENSITY"),
-                246500.0 / (23400.0 * kCubicFeetPerBarrel / 24.0), 1e-9);
+                246500.0 / (21900.0 * kCubicFeetPerBarrel / 24.0), 1e-9);
+    const double gallons_per_minute = 21900.0 * 42.0 / (24.0 * 60.0);
+    EXPECT_NEAR(out.number(stream, "TOTAL VOLUMETRIC FLOW"), gallons_per_minute, 1e-9);
+    EXPECT_NEAR(out.number(stream, "LIQUID VOLUMETRIC FLOW"), gallons_per_minute, 1e-9);
+    EXPECT_DOUBLE_EQ(out.number(stream, "LIQUID MASS FLOW"), 246500.0);
+    EXPECT_DOUBLE_EQ(out.number(stream, "VAPOR MASS FLOW"), 0.0);
+    // Conditions, total flow, quotients, volumetric flows, then the mass parts.
+    EXPECT_EQ(slot_names(out, stream),
+              (Names{"TEMPERATURE", "PRESSURE", "TOTAL MASS FLOW", "MOLECULAR WEIGHT",
+                     "TOTAL MASS DENSITY", "TOTAL VOLUMETRIC FLOW", "LIQUID VOLUMETRIC FLOW",
+                     "VAPOR VOLUMETRIC FLOW", "LIQUID MASS FLOW", "VAPOR MASS FLOW",
+                     "VAPOR FRACTION"}));
   }
 
   // Run over its own output: nothing is listed twice and nothing changes.
@@ -230,13 +263,22 @@ TEST_F(MulticolExampleTest, MetricUnitSetConvertsTheDerivedProperties) {
   EXPECT_NEAR(out.number(feed.name, "TOTAL VOLUMETRIC FLOW"), cubic_feet * kCubicMetresPerCubicFoot,
               1e-9);
   EXPECT_EQ(out.units(feed.name, "TOTAL VOLUMETRIC FLOW"), "M3/H");
+  EXPECT_NEAR(out.number(feed.name, "LIQUID VOLUMETRIC FLOW"),
+              cubic_feet * kCubicMetresPerCubicFoot, 1e-9);
 
   const char* draw = "C-1 PA-1 - INLET STREAM";
   EXPECT_NEAR(out.number(draw, "TEMPERATURE"), (395.0 - 32.0) / 1.8, 1e-9);
   EXPECT_EQ(out.units(draw, "TEMPERATURE"), "DEG C");
+  EXPECT_NEAR(out.number(draw, "PRESSURE"), 25.909 * 6.894757293168361, 1e-9);
   EXPECT_EQ(out.units(draw, "PRESSURE"), "KPA");
   EXPECT_NEAR(out.number(draw, "TOTAL MASS FLOW"), 246500.0 * kKgPerLb, 1e-6);
   EXPECT_EQ(out.units(draw, "TOTAL MASS FLOW"), "KG/H");
+  const double draw_cubic_feet = 21900.0 * kCubicFeetPerBarrel / 24.0;
+  EXPECT_NEAR(out.number(draw, "TOTAL MASS DENSITY"),
+              246500.0 / draw_cubic_feet * kKgPerLb / kCubicMetresPerCubicFoot, 1e-6);
+  EXPECT_NEAR(out.number(draw, "TOTAL VOLUMETRIC FLOW"), draw_cubic_feet * kCubicMetresPerCubicFoot,
+              1e-9);
+  EXPECT_NEAR(out.number(draw, "LIQUID MASS FLOW"), 246500.0 * kKgPerLb, 1e-6);
   EXPECT_EQ(out.text(kFurnace, "INLET STREAM"), "CRUDE");
 }
 

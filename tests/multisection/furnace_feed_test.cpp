@@ -164,5 +164,22 @@ TEST(AssignFurnaceFeed, TheMainColumnsFeedsAreNumberedAfresh) {
   EXPECT_EQ(r.list(kMain, "INLET STREAM"), (Names{"STEAM", "F-VAP", "F-LIQ"}));
 }
 
+// An empty inlet entry has no "Feed N" of its own, so the slot the feed had
+// there must go rather than keep naming the moved feed.
+TEST(AssignFurnaceFeed, NoFeedSlotNamesTheMovedFeedBesideAnEmptyInlet) {
+  Report r;
+  add_furnace(r, kOutlets, {"STEAM", "CRUDE", "", "F-VAP"}, {"24", "22", "", "22"});
+  r.object("CRUDE").set("TOTAL MASS FLOW", 900.0, "LB/H");
+  r.object("STEAM").set("TOTAL MASS FLOW", 8.0, "LB/H");
+  r.object(kMain).set("Feed 1", "STEAM").set("Feed 2", "CRUDE").set("Feed 4", "F-VAP");
+  r.enter();
+  ASSERT_EQ(assign(), 1);
+  EXPECT_EQ(r.list(kMain, "INLET STREAM"), (Names{"STEAM", "", "F-VAP"}));
+  EXPECT_EQ(r.text(kMain, "Feed 1"), "STEAM");
+  EXPECT_FALSE(r.has_slot(kMain, "Feed 2"));
+  EXPECT_EQ(r.text(kMain, "Feed 3"), "F-VAP");
+  EXPECT_FALSE(r.has_slot(kMain, "Feed 4"));
+}
+
 }  // namespace
 }  // namespace tw::test
