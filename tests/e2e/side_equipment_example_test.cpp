@@ -4,6 +4,7 @@
 // second run over the output registers the equipment again and lists no
 // stream twice.
 #include <set>
+#include <utility>
 
 #include "tests/e2e/output_report.h"
 #include "tests/e2e/rerun_test.h"
@@ -81,18 +82,58 @@ void expect_registered(const OutputReport& out, const char* unit, const char* it
 TEST_F(SideEquipmentExampleTest, SummaryListsTheUnitOperationsAndTheirStreams) {
   EXPECT_NE(first_summary_.find("5 unit operations (PA 6 to 4 #T-330 PA-1, "
                                 "PA 14 to 12 #T-330 PA-2, T-330 IC-1 9, T-330 IH-1 20, "
-                                "T-330.DECANTER-3); no messages"),
+                                "T-330.DECANTER-3); no messages\n"),
             std::string::npos)
       << first_summary_;
+  // In the order they are made: a pumparound's draw before its return, an
+  // exchanger's exit before its inlet, a decanter's return before its inlet.
   EXPECT_NE(first_summary_.find("14 streams created (T-330-Overhead Exit, T-330-Reflux, "
                                 "T-330-Bottoms Return, T-330-Bottoms Exit, "
-                                "PA 6 to 4 #T-330 PA-1-Inlet stream"),
+                                "PA 6 to 4 #T-330 PA-1-Inlet stream, "
+                                "PA 6 to 4 #T-330 PA-1-Exit stream, "
+                                "PA 14 to 12 #T-330 PA-2-Inlet stream, "
+                                "PA 14 to 12 #T-330 PA-2-Exit stream, "
+                                "T-330 IC-1 9-EXIT STREAM, T-330 IC-1 9-INLET STREAM, "
+                                "T-330 IH-1 20-EXIT STREAM, T-330 IH-1 20-INLET STREAM, "
+                                "T-330.DECANTER-3-MIXED PHASE OUTLET, "
+                                "T-330.DECANTER-3-INLET STREAM);"),
             std::string::npos)
       << first_summary_;
 
-  EXPECT_EQ(created_objects(OutputReport(dir_ / "once.json")),
+  const OutputReport out(dir_ / "once.json");
+  EXPECT_EQ(created_objects(out),
             (std::vector<std::string>{"PA 6 to 4 #T-330 PA-1", "PA 14 to 12 #T-330 PA-2",
                                       "T-330 IC-1 9", "T-330 IH-1 20", "T-330.DECANTER-3"}));
+  // Every value is read in the units it is reported in: no conversion
+  // between units of different kinds, no unknown unit.
+  EXPECT_TRUE(out.run()[0]["warnings"].Empty());
+}
+
+TEST_F(SideEquipmentExampleTest, UnitOperationSlotsAreWrittenInTheirOrder) {
+  const OutputReport out(dir_ / "once.json");
+  const std::vector<std::string> pumparound = {
+      "__PARENT_UNITOP_GUID", "ITEM MODEL", "SUB ITEM MODEL", "Display Name", "Inlet stream",
+      "Exit stream", "duty (sim)", "UTILITY ID", "UTILITY USAGE", "BASE BLOCK",
+      "SIMULATOR INFORMATION OBJECT"};
+  const std::vector<std::string> exchanger = {
+      "__PARENT_UNITOP_GUID", "UA", "duty (sim)", "BASE BLOCK", "SIMULATOR INFORMATION OBJECT",
+      "ITEM MODEL", "SUB ITEM MODEL", "Display Name", "EXIT STREAM", "INLET STREAM"};
+  const std::vector<std::string> decanter = {
+      "__PARENT_UNITOP_GUID", "duty (sim)", "BASE BLOCK", "SIMULATOR INFORMATION OBJECT",
+      "ITEM MODEL", "SUB ITEM MODEL", "Display Name", "Exit stream", "MIXED PHASE OUTLET",
+      "INLET STREAM"};
+  const std::pair<const char*, const std::vector<std::string>*> cases[] = {
+      {"PA 6 to 4 #T-330 PA-1", &pumparound}, {"PA 14 to 12 #T-330 PA-2", &pumparound},
+      {"T-330 IC-1 9", &exchanger},           {"T-330 IH-1 20", &exchanger},
+      {"T-330.DECANTER-3", &decanter}};
+  for (const auto& [unit, expected] : cases) {
+    SCOPED_TRACE(unit);
+    std::vector<std::string> slots;
+    for (const auto& slot : out.objects()[unit].GetObject()) {
+      if (slot.name.GetString()[0] != '@') slots.push_back(slot.name.GetString());  // slots only
+    }
+    EXPECT_EQ(slots, *expected);
+  }
 }
 
 TEST_F(SideEquipmentExampleTest, PumparoundsGetTheirStreamsDutiesAndUtilities) {
@@ -103,14 +144,14 @@ TEST_F(SideEquipmentExampleTest, PumparoundsGetTheirStreamsDutiesAndUtilities) {
   expect_registered(out, kerosene, "PUMPAROUND", "SIDE PUMPAROUND", "T-330 PA-2");
 
   // The draws at the conditions of stages 6 and 14, the returns at the
-  // pumparounds' own temperatures (and the top one's own pressure); the
-  // kerosene pumparound reports no mass flow, which comes from its molar
-  // flow and the molecular weight.
+  // pumparounds' own temperatures (and the top one's own pressure, above its
+  // return stage's 34.5 PSIA); the kerosene pumparound reports no mass flow,
+  // which comes from its molar flow and the molecular weight.
   const EquipmentStream streams[] = {
-      {top, "Inlet stream", 252.0, 35.0, 600.0, 74400.0},
-      {top, "Exit stream", 150.0, 35.0, 600.0, 74400.0},
-      {kerosene, "Inlet stream", 342.0, 37.0, 650.0, 650.0 * 213.0},
-      {kerosene, "Exit stream", 220.0, 36.5, 650.0, 650.0 * 213.0},
+      {top, "Inlet stream", 252.0, 35.0, 1440.0, 178560.0},
+      {top, "Exit stream", 150.0, 35.0, 1440.0, 178560.0},
+      {kerosene, "Inlet stream", 342.0, 37.0, 1000.0, 1000.0 * 213.0},
+      {kerosene, "Exit stream", 180.0, 36.5, 1000.0, 1000.0 * 213.0},
   };
   for (const EquipmentStream& s : streams) expect_liquid_stream(out, s);
 
@@ -137,7 +178,7 @@ TEST_F(SideEquipmentExampleTest, InterstageCoolerAndHeaterGetUaStageDutyAndStrea
   expect_registered(out, cooler, "HEATER", "SIDE HEATER", "T-330 IC-1");
   expect_registered(out, heater, "HEATER", "SIDE HEATER", "T-330 IH-1");
 
-  EXPECT_DOUBLE_EQ(out.number(cooler, "UA"), 82000.0);
+  EXPECT_DOUBLE_EQ(out.number(cooler, "UA"), 54600.0);
   EXPECT_EQ(out.units(cooler, "UA"), "BTU/H/DEG F");
   EXPECT_DOUBLE_EQ(out.number(heater, "UA"), 41000.0);
   // The "TRAY DUTY" of stages 9 and 20, in the column's stage duty units.
@@ -147,8 +188,8 @@ TEST_F(SideEquipmentExampleTest, InterstageCoolerAndHeaterGetUaStageDutyAndStrea
 
   // Inlets drawn at their stage's conditions, exits at the records' own.
   const EquipmentStream streams[] = {
-      {cooler, "INLET STREAM", 282.0, 35.75, 500.0, 500.0 * 213.0},
-      {cooler, "EXIT STREAM", 210.0, 35.5, 500.0, 500.0 * 213.0},
+      {cooler, "INLET STREAM", 282.0, 35.75, 680.0, 680.0 * 213.0},
+      {cooler, "EXIT STREAM", 160.0, 35.5, 680.0, 680.0 * 213.0},
       {heater, "INLET STREAM", 438.0, 38.5, 450.0, 450.0 * 213.0},
       {heater, "EXIT STREAM", 470.0, 38.5, 450.0, 450.0 * 213.0},
   };

@@ -32,7 +32,7 @@ void decanter_column(Report& r) {
       .set("TOTAL INLET FLOW RATE", 4535.9237)  // 10000 LB/H
       .set("TOTAL FLOW OUT", 907.18474)         // 2000 LB/H
       .set("TEMPERATURE", 120.0)
-      .set("PRESSURE", 105.0);
+      .set("PRESSURE", 104.2);  // below stage 5's 105 PSIA
   r.object("DEC-12")
       .set("STAGE LOCATION", 12.0)
       .set("TOTAL INLET FLOW RATE", 900.0)
@@ -71,7 +71,7 @@ TEST(SideDecanters, DecantersTakeTheExitStreamsOfTheirStageAndGetTheirStreams) {
   EXPECT_NEAR(r.number(inlet, "TOTAL MOLAR FLOW"), 10000.0 / 90.0, 1e-6);
   EXPECT_NEAR(r.number(back, "TOTAL MASS FLOW"), 8000.0, 1e-6);
   EXPECT_DOUBLE_EQ(r.number(back, "TEMPERATURE"), 120.0);
-  EXPECT_DOUBLE_EQ(r.number(back, "PRESSURE"), 105.0);
+  EXPECT_DOUBLE_EQ(r.number(back, "PRESSURE"), 104.2);
   EXPECT_DOUBLE_EQ(r.number(back, "VAPOR FRACTION"), 0.0);
   EXPECT_DOUBLE_EQ(r.number(back, "TOTAL MASS DENSITY"), 40.0);
 
