@@ -48,6 +48,12 @@ std::string stage_label(int stage) {
   return text;
 }
 
+std::string point_stage_key(std::string_view stage) {
+  std::string key(stage);
+  if (!key.empty() && key.find('.') == std::string::npos) key += '.';
+  return key;
+}
+
 std::string thermosiphon_label(int stage) {
   char text[48];
   std::snprintf(text, sizeof text, "%i - Thermosiphon", stage);

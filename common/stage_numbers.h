@@ -33,6 +33,11 @@ int leading_stage_number(std::string_view text);
 // `stage` printed with "%i".
 std::string stage_label(int stage);
 
+// The stage text as a stage key of simulator types 4 and 5, whose profiles
+// carry a point after the stage number: "12" gives "12."; a text that holds
+// a point already ("12.", "12.5") and the empty text stay as they are.
+std::string point_stage_key(std::string_view stage);
+
 // The longest label of a thermosiphon reboiler's stage.
 inline constexpr std::size_t kThermosiphonLabelLimit = 128;
 // `stage` printed with "%i - Thermosiphon", cut to kThermosiphonLabelLimit.

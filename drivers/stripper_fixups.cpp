@@ -8,6 +8,7 @@
 
 #include "common/call_context.h"
 #include "common/slot_text.h"
+#include "common/stage_numbers.h"
 #include "drivers/fixup_lists.h"
 #include "drivers/simulator_fixups.h"
 #include "host/services.h"
@@ -46,12 +47,14 @@ FixedExits fix_stripper_type4(std::string_view block) {
   const StripperEntry entry = find_stripper_entry(stripper_number_from_name(block), *main_column);
   if (!entry.stream.empty()) fixed.bottoms = stripper.SetValue("Bottoms Exit", entry.stream, 0) != 0;
   // A stage the main column does not report gives no stream: one made at it
-  // would carry no conditions at all.
+  // would carry no conditions at all. The tables may list a stage as a plain
+  // number ("4"); the main column's profiles know it as "4.".
   if (!entry.draw_stage.empty()) {
-    make_stripper_draw_stream(stripper, *main_column, entry.draw_stage);
+    make_stripper_draw_stream(stripper, *main_column, point_stage_key(entry.draw_stage));
   }
   if (!entry.return_stage.empty()) {
-    fixed.overhead = make_stripper_return_stream(stripper, *main_column, entry.return_stage);
+    fixed.overhead =
+        make_stripper_return_stream(stripper, *main_column, point_stage_key(entry.return_stage));
   }
   return fixed;
 }

@@ -6,6 +6,7 @@
 #include "column/stage_profiles.h"
 #include "common/call_context.h"
 #include "common/slot_text.h"
+#include "common/stage_numbers.h"
 #include "common/text_format.h"
 #include "equipment/pumparound_steps.h"
 #include "streams/unit_operations.h"
@@ -22,11 +23,6 @@ bool read_return_stages(const CvkValueObject& tower, std::string& packed) {
   if (!tower.GetValueWithInheritance("PUMPAROUND RETURN STAGE", stage)) return false;
   packed = integer_text(stage);
   return true;
-}
-
-// Stage keys of these simulator types carry a point after the stage number.
-std::string return_stage_key(const std::string& return_stage) {
-  return return_stage.find('.') == std::string::npos ? return_stage + "." : return_stage;
 }
 
 }  // namespace
@@ -52,7 +48,7 @@ void read_pumparounds_type45(std::string_view block, HostList* created_objects) 
         create_registered_unit_operation(name, "PUMPAROUND", created_objects);
     if (!unit) continue;
 
-    const std::string return_key = return_stage_key(return_stage);
+    const std::string return_key = point_stage_key(return_stage);
     make_type45_exit_stream(name, block, return_key, "Exit stream");
     std::string inlet;
     get_indexed_slot_item(block, "PUMPAROUND INLET STREAM", inlet, position);

@@ -110,6 +110,44 @@ TEST(FixStripperType4, TiesTheStripperToTheMainColumnOnce) {
   EXPECT_FALSE(r.has_slot("T-4", "Feed 3"));
 }
 
+// The main column's profiles are keyed "4.", "3."; its stripper tables may
+// list the stages as plain numbers, as its pumparound lists do.
+TEST(FixStripperType4, FindsTheStagesInThePointKeyedProfiles) {
+  struct Case {
+    const char* name;
+    Names draw_stages;
+    Names return_stages;
+    const char* paired_stage;
+  };
+  const Case cases[] = {
+      {"listed with points", {"4."}, {"3."}, "3."},
+      {"listed as plain numbers", {"4"}, {"3"}, "3."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{4});
+    type4_columns(r);
+    r.object("T-4")
+        .set_list("STRIPPERS DRAW STAGE", c.draw_stages)
+        .set_list("STRIPPERS RETURN STAGE", c.return_stages)
+        .set_list("Inlet Stream Stage", {"10."});
+    r.enter();
+
+    fix_stripper_type4("T-4-1.");
+
+    const std::string draw = r.text("T-4-1.", "Inlet stream");
+    const std::string vapour_return = r.text("T-4-1.", "Overhead Exit");
+    ASSERT_FALSE(draw.empty());
+    ASSERT_FALSE(vapour_return.empty());
+    EXPECT_DOUBLE_EQ(r.number(draw, "PRESSURE"), 21.0);
+    EXPECT_DOUBLE_EQ(r.number(draw, "TEMPERATURE"), 355.0);
+    EXPECT_DOUBLE_EQ(r.number(draw, "TOTAL MOLAR FLOW"), 75.0);
+    EXPECT_DOUBLE_EQ(r.number(vapour_return, "PRESSURE"), 20.0);
+    EXPECT_DOUBLE_EQ(r.number(vapour_return, "TOTAL MOLAR FLOW"), 12.0);
+    EXPECT_EQ(r.list("T-4", "Inlet Stream Stage"), (Names{"10.", c.paired_stage}));
+  }
+}
+
 TEST(FixStripperType4, MakesNoStreamForAStageTheMainColumnDoesNotReport) {
   struct Case {
     const char* name;
