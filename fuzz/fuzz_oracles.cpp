@@ -58,6 +58,11 @@ void check_rewrites_stably(const standin::Session& session) {
   auto reloaded = reload(first, "the output does not load again");
   check_finite_numbers(*reloaded);
   const std::string second = standin::write_report_text(*reloaded);
+  // Without run entries (which a loaded report does not keep) the output is
+  // already the rewrite.
+  if (session.runs().empty() && first != second) {
+    fail("the output changes when it is loaded and written again", first);
+  }
   const std::string third = standin::write_report_text(*reload(second, "a rewritten output does not load"));
   if (second != third) fail("a rewritten output changes on the next rewrite", second);
 }

@@ -21,8 +21,9 @@ std::unique_ptr<standin::Session> load_or_check_error(std::string_view text);
 // host objects) is infinite or NaN.
 void check_finite_numbers(const standin::Session& session);
 
-// The session's output loads again, and a report written from that loads and
-// writes to the same bytes (the output of a rerun is stable).
+// The session's output loads again and, when the session ran no block,
+// writes to the same bytes; a report written from it loads and writes to the
+// same bytes again (the output of a rerun is stable).
 void check_rewrites_stably(const standin::Session& session);
 
 }  // namespace tw::fuzz
