@@ -41,8 +41,14 @@ bool remove_main_column_inlet(CvkValueObject& main_column, CStrList& inlets,
   main_column.SetValue("INLET STREAM", inlets, 0);
   main_column.SetValue("INLET STREAM STAGE", inlet_stages, 0);
 
-  std::string first_feed;
-  if (!main_column.GetValue("Feed 1", first_feed)) return true;  // feeds never numbered
+  // Feeds never numbered (no "Feed n" for any inlet, an empty one has none)
+  // are left so.
+  bool numbered = false;
+  for (std::size_t n = 1; n <= listed && !numbered; ++n) {
+    CvkSlot feed_slot;
+    numbered = main_column.GetValue("Feed " + std::to_string(n), feed_slot);
+  }
+  if (!numbered) return true;
   add_column_feeds(main_column.ObjectName());
   for (std::size_t n = 1; n <= listed; ++n) {
     if (n <= inlets.GetCount() && !inlets[n - 1].empty()) continue;

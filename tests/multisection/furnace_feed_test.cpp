@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -165,20 +166,44 @@ TEST(AssignFurnaceFeed, TheMainColumnsFeedsAreNumberedAfresh) {
 }
 
 // An empty inlet entry has no "Feed N" of its own, so the slot the feed had
-// there must go rather than keep naming the moved feed.
+// there must go rather than keep naming the moved feed; feeds numbered from
+// "Feed 2" on are numbered afresh too.
 TEST(AssignFurnaceFeed, NoFeedSlotNamesTheMovedFeedBesideAnEmptyInlet) {
-  Report r;
-  add_furnace(r, kOutlets, {"STEAM", "CRUDE", "", "F-VAP"}, {"24", "22", "", "22"});
-  r.object("CRUDE").set("TOTAL MASS FLOW", 900.0, "LB/H");
-  r.object("STEAM").set("TOTAL MASS FLOW", 8.0, "LB/H");
-  r.object(kMain).set("Feed 1", "STEAM").set("Feed 2", "CRUDE").set("Feed 4", "F-VAP");
-  r.enter();
-  ASSERT_EQ(assign(), 1);
-  EXPECT_EQ(r.list(kMain, "INLET STREAM"), (Names{"STEAM", "", "F-VAP"}));
-  EXPECT_EQ(r.text(kMain, "Feed 1"), "STEAM");
-  EXPECT_FALSE(r.has_slot(kMain, "Feed 2"));
-  EXPECT_EQ(r.text(kMain, "Feed 3"), "F-VAP");
-  EXPECT_FALSE(r.has_slot(kMain, "Feed 4"));
+  struct Case {
+    const char* name;
+    Names inlets;
+    Names feeds_before;  // "Feed 1", "Feed 2", ...; "" for no slot
+    Names feeds_after;
+  };
+  const Case cases[] = {
+      {"empty entry after the feed", {"STEAM", "CRUDE", "", "F-VAP"},
+       {"STEAM", "CRUDE", "", "F-VAP"}, {"STEAM", "", "F-VAP", ""}},
+      {"empty first entry", {"", "CRUDE", "F-VAP"}, {"", "CRUDE", "F-VAP"}, {"", "F-VAP", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r;
+    Names stages;
+    for (const std::string& inlet : c.inlets) stages.push_back(inlet.empty() ? "" : "22");
+    add_furnace(r, kOutlets, c.inlets, stages);
+    r.object("CRUDE").set("TOTAL MASS FLOW", 900.0, "LB/H");
+    r.object("STEAM").set("TOTAL MASS FLOW", 8.0, "LB/H");
+    for (std::size_t n = 0; n < c.feeds_before.size(); ++n) {
+      if (!c.feeds_before[n].empty()) {
+        r.object(kMain).set("Feed " + std::to_string(n + 1), c.feeds_before[n]);
+      }
+    }
+    r.enter();
+    ASSERT_EQ(assign(), 1);
+    for (std::size_t n = 0; n < c.feeds_after.size(); ++n) {
+      const std::string slot = "Feed " + std::to_string(n + 1);
+      SCOPED_TRACE(slot);
+      EXPECT_EQ(r.has_slot(kMain, slot), !c.feeds_after[n].empty());
+      if (!c.feeds_after[n].empty()) {
+        EXPECT_EQ(r.text(kMain, slot), c.feeds_after[n]);
+      }
+    }
+  }
 }
 
 }  // namespace
