@@ -264,9 +264,13 @@ TEST_F(ReportFaultsTest, FailedWritesKeepTheOldOutputAndLeaveNoTemporary) {
                                        fs::perms::others_read | fs::perms::others_exec);
   std::vector<std::string> as_nobody;
   if (::geteuid() == 0) as_nobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-  ProgramResult locked = run({"run", "r.json", "-o", "locked/old.json"}, "", as_nobody);
-  EXPECT_EQ(locked.exit_code, 3) << locked.err;
-  EXPECT_NE(locked.err.find("locked"), std::string::npos) << locked.err;
+  // Where "nobody" cannot run the program (a build folder closed to others),
+  // this case cannot be tried.
+  if (run({"--version"}, "", as_nobody).exit_code == 0) {
+    ProgramResult locked = run({"run", "r.json", "-o", "locked/old.json"}, "", as_nobody);
+    EXPECT_EQ(locked.exit_code, 3) << locked.err;
+    EXPECT_NE(locked.err.find("locked"), std::string::npos) << locked.err;
+  }
   EXPECT_EQ(read_file(dir_ / "locked" / "old.json"), "old output");
   fs::permissions(dir_ / "locked", fs::perms::owner_all);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "locked"), fs::directory_iterator()), 1);
