@@ -20,15 +20,24 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 # The fuzz smoke runs start from the seeds alone with a fixed seed, so that a
 # run here does not depend on what earlier campaigns left in build-fuzz/.
+# Their libFuzzer output is shown only when a run fails.
+log=$(mktemp)
+passed=0
 for target in load run; do
   corpus=$(mktemp -d)
-  TW_FUZZ_CORPUS=$corpus scripts/fuzz.sh "$target" 60 -seed=1 || { rm -rf "$corpus"; exit 1; }
+  if ! TW_FUZZ_CORPUS=$corpus scripts/fuzz.sh "$target" 60 -seed=1 >"$log" 2>&1; then
+    cat "$log"
+    rm -rf "$corpus" "$log"
+    echo "fuzz: $passed passed, 1 failed ($target)"
+    exit 1
+  fi
   rm -rf "$corpus"
+  passed=$((passed + 1))
 done
 # The clang sanitizer build of the program (built by the fuzz runs) over the
 # examples.
-log=$(mktemp)
 for report in examples/*.json; do
   build-fuzz/tw-init run "$report" -o /dev/null >/dev/null 2>"$log" || { cat "$log"; rm -f "$log"; exit 1; }
 done
 rm -f "$log"
+echo "fuzz: $passed passed, 0 failed"

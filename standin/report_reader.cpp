@@ -173,11 +173,17 @@ class Handler {
     return number(value);
   }
   bool String(const char* s, rapidjson::SizeType length, bool) {
-    return scalar(Scalar{Kind::kString, 0.0, std::string_view(s, length)});
+    const std::string_view text(s, length);
+    if (holds_surrogate(text)) {
+      begin_element();
+      return fail(kSurrogateMessage);
+    }
+    return scalar(Scalar{Kind::kString, 0.0, text});
   }
   bool Key(const char* s, rapidjson::SizeType length, bool) {
     Frame& frame = frames_.back();
     frame.key.assign(s, length);
+    if (holds_surrogate(frame.key)) return fail(kSurrogateMessage);
     if (frame.context == Context::kSkip) return true;
     return key(frame);
   }
@@ -199,6 +205,20 @@ class Handler {
     double number;
     std::string_view text;
   };
+
+  // The reader checks the report's bytes as UTF-8, but an escape "\uDC00"
+  // without its leading half comes out as the bytes of a lone surrogate
+  // (0xED 0xA0..0xBF ...), which is no character: an output written from it
+  // would not load again. Every other escape decodes to valid UTF-8.
+  static constexpr const char* kSurrogateMessage =
+      "text holds an unpaired surrogate escape (\\uD800 to \\uDFFF)";
+  static bool holds_surrogate(std::string_view text) {
+    for (std::size_t i = text.find('\xED'); i != std::string_view::npos && i + 1 < text.size();
+         i = text.find('\xED', i + 1)) {
+      if (static_cast<unsigned char>(text[i + 1]) >= 0xA0) return true;
+    }
+    return false;
+  }
 
   // ---- Places ----
   static bool bare(Context c) {
@@ -278,7 +298,6 @@ class Handler {
   std::size_t slot_index_ = 0;  // the slot being read, in object_
   BlockEntry block_;
   bool block_named_ = false;
-  int skip_depth_ = 0;
   // Where each object's "@inherits" was read, for the checks at the end.
   struct InheritsPlace {
     std::shared_ptr<CvkObjectData> object;

@@ -94,6 +94,10 @@ TEST_F(ReportFaultsTest, MalformedReportsExitTwoWithOneLineNamingThePlace) {
       {"hexadecimal number", with_slots("\"x\": 0x10"), "line 1"},
       {"bad escape", with_slots("\"x\": \"a\\qb\""), "line 1"},
       {"lone surrogate escape", with_slots("\"x\": \"\\ud800\""), "line 1"},
+      {"unpaired low surrogate escape in a text", with_slots("\"x\": \"a\\udc00\""),
+       "objects.\"A\".\"x\""},
+      {"unpaired low surrogate escape in a slot name", with_slots("\"x\\udfff\": 1"),
+       "objects.\"A\""},
       {"raw line break in a text", with_slots("\"x\": \"a\nb\""), "line 1"},
       // encodings and bytes
       {"two byte-order marks", bom + bom + kHead + "\"objects\": {}}", "line 1, column 1"},
