@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "cli/cli_error.h"
+#include "tests/support/scratch_dir.h"
 
 namespace tw::cli {
 namespace {
@@ -13,16 +14,8 @@ namespace fs = std::filesystem;
 
 class ReportIoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tw_report_io_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path dir_;
+  tw::test::ScratchDir scratch_{"tw_report_io"};
+  fs::path dir_ = scratch_.path();
 };
 
 TEST_F(ReportIoTest, SameFileFollowsLinksAndSpellings) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "standin/atomic_file.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -18,27 +19,14 @@ using tw::standin::AtomicFile;
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tw_atomic_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    target_ = dir_ / "out.json";
-    std::ofstream(target_) << "old";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { std::ofstream(target_) << "old"; }
 
-  static std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::size_t entries() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
-  }
+  static std::string read(const fs::path& path) { return tw::test::read_file(path); }
+  std::size_t entries() const { return scratch_.entries(); }
 
-  fs::path dir_;
-  fs::path target_;
+  tw::test::ScratchDir scratch_{"tw_atomic"};
+  fs::path dir_ = scratch_.path();
+  fs::path target_ = dir_ / "out.json";
 };
 
 TEST_F(AtomicFileTest, PiecesAppearTogetherOnCommit) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "standin/report_file.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -317,27 +318,13 @@ namespace fs = std::filesystem;
 
 class ReportFileWriteTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tw_report_write_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    session_ = load_report_text(kReport);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { session_ = load_report_text(kReport); }
 
-  static std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::size_t entries() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
-  }
+  static std::string read(const fs::path& path) { return tw::test::read_file(path); }
+  std::size_t entries() const { return scratch_.entries(); }
 
-  fs::path dir_;
+  tw::test::ScratchDir scratch_{"tw_report_write"};
+  fs::path dir_ = scratch_.path();
   std::unique_ptr<tw::standin::Session> session_;
 };
 
