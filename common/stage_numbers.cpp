@@ -4,12 +4,21 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/slot_text.h"
 #include "host/services.h"
 #include "host/values.h"
 
 namespace tw {
 
 double stage_number(std::string_view text) {
+  // Most labels are a few plain digits ("12"): their number at once, the very
+  // value the general conversion gives.
+  if (!text.empty() && text.size() <= 9) {
+    long digits = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) digits = digits * 10 + (text[i] - '0');
+    if (i == text.size()) return static_cast<double>(digits);
+  }
   double value = 0.0;
   if (convert_todouble(text, value) != 0 || !std::isfinite(value)) return 0.0;
   return value;
@@ -63,7 +72,7 @@ std::string thermosiphon_label(int stage) {
 }
 
 bool same_text_ignoring_case(std::string_view a, std::string_view b) {
-  return CvkString(a).Compare(b, 1) == 0;
+  return equals_ignoring_case(a, b);
 }
 
 }  // namespace tw
