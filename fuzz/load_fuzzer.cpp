@@ -1,6 +1,6 @@
 // Fuzzes the report loader: any bytes either load, with finite numbers and an
-// output that loads and rewrites to the same bytes, or are refused with a
-// one-line error naming the place.
+// output that loads and rewrites to the same bytes and is what the reference
+// writer makes, or are refused with a one-line error naming the place.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!session) return 0;
   tw::fuzz::check_finite_numbers(*session);
   tw::fuzz::check_rewrites_stably(*session);
+  tw::fuzz::check_writes_as_reference(*session);
   return 0;
 }
