@@ -114,7 +114,17 @@ struct RunState {
   bool findings = false;
 };
 
-void run_report(const std::string& report, const std::string& output, RunState& state) {
+// The last report's store is not freed before the program ends: the system
+// takes the whole memory back at once, where freeing a large store slot by
+// slot costs a noticeable part of the run. A global keeps it reachable, so
+// that leak checkers do not count it.
+void keep_until_exit(std::unique_ptr<standin::Session> session) {
+  static std::unique_ptr<standin::Session>* kept = new std::unique_ptr<standin::Session>();
+  *kept = std::move(session);
+}
+
+void run_report(const std::string& report, const std::string& output, bool last,
+                RunState& state) {
   const RunOptions& options = state.options;
   state.progress.phase("loading " + report_name(report));
   std::unique_ptr<standin::Session> session = load_report(report);
@@ -165,6 +175,7 @@ void run_report(const std::string& report, const std::string& output, RunState& 
   write_report(*session, output);
   state.progress.clear();
   if (output != "-") std::fprintf(state.summary_out, "wrote %s\n", output.c_str());
+  if (last) keep_until_exit(std::move(session));
 }
 
 }  // namespace
@@ -191,7 +202,7 @@ int run_command(const RunOptions& options) {
 
   RunState state{options, summary_out, progress, {}, false};
   for (std::size_t i = 0; i < options.reports.size(); ++i) {
-    run_report(options.reports[i], outputs[i], state);
+    run_report(options.reports[i], outputs[i], i + 1 == options.reports.size(), state);
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
   if (terminal) {

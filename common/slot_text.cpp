@@ -38,7 +38,18 @@ std::string integer_text(double value) {
 }
 
 bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  return CvkString(a).Compare(b, 1) == 0;
+  // The host's comparison with letter case ignored, without a copy of either
+  // text: equal sizes, then byte by byte with ASCII letters folded.
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x == y) continue;
+    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
 }
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/slot_text.h"
 #include "host/services.h"
 #include "host/values.h"
 
@@ -63,7 +64,7 @@ std::string thermosiphon_label(int stage) {
 }
 
 bool same_text_ignoring_case(std::string_view a, std::string_view b) {
-  return CvkString(a).Compare(b, 1) == 0;
+  return equals_ignoring_case(a, b);
 }
 
 }  // namespace tw

@@ -68,7 +68,10 @@ bool follow_links(std::filesystem::path& target) {
 }
 
 std::string temporary_prefix(const std::filesystem::path& target) {
-  return "." + target.filename().string() + ".tmp-";
+  std::string prefix = ".";
+  prefix += target.filename().string();
+  prefix += ".tmp-";
+  return prefix;
 }
 
 bool all_alnum(std::string_view text) {

@@ -24,10 +24,13 @@ bool is_digits(std::string_view text) {
 }  // namespace
 
 int convert_todouble(std::string_view text, double& out) {
-  std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return 1;
-  std::size_t last = text.find_last_not_of(" \t\r\n");
-  std::string_view number = text.substr(first, last - first + 1);
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && blank(text[first])) ++first;
+  if (first == last) return 1;
+  while (blank(text[last - 1])) --last;
+  std::string_view number = text.substr(first, last - first);
   if (number.front() == '+') {
     number.remove_prefix(1);
     if (number.empty() || number.front() == '+' || number.front() == '-') return 1;

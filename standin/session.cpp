@@ -1,6 +1,7 @@
 #include "standin/session.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 #include <utility>
 
@@ -149,18 +150,19 @@ std::vector<std::shared_ptr<CvkObjectData>> Session::own_host_objects() const {
 HostList* Session::created_objects() { return created_list_.get(); }
 
 std::uint32_t Session::intern_status(int percent, int code, std::string_view text) {
-  auto same = [&](std::uint32_t number) {
-    const StatusRecord& line = status_lines_[number];
-    return line.percent == percent && line.code == code && line.text == text;
+  auto same = [&](const StatusRecord& line) {
+    return line.percent == percent && line.code == code && line.text.size() == text.size() &&
+           std::memcmp(line.text.data(), text.data(), text.size()) == 0;
   };
   // A stage search writes the same two lines in turn, stage after stage.
-  for (std::uint32_t recent : recent_status_) {
-    if (recent != PositionIndex::kNone && same(recent)) return recent;
+  for (const RecentStatus& recent : recent_status_) {
+    if (recent.line != nullptr && same(*recent.line)) return recent.number;
   }
   const std::uint64_t hash =
       hash_text(text) ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(percent)) << 40) ^
       (static_cast<std::uint64_t>(static_cast<std::uint32_t>(code)) << 52);
-  std::uint32_t number = status_index_.find(hash, same);
+  std::uint32_t number =
+      status_index_.find(hash, [&](std::uint32_t at) { return same(status_lines_[at]); });
   if (number == PositionIndex::kNone) {
     number = static_cast<std::uint32_t>(status_lines_.size());
     status_lines_.push_back(StatusRecord{percent, code, std::string(text)});
@@ -168,7 +170,7 @@ std::uint32_t Session::intern_status(int percent, int code, std::string_view tex
     run_position_.push_back(0);
   }
   recent_status_[1] = recent_status_[0];
-  recent_status_[0] = number;
+  recent_status_[0] = RecentStatus{number, &status_lines_[number]};
   return number;
 }
 
@@ -182,7 +184,7 @@ void Session::record_status(int percent, int code, std::string_view text) {
   } else {
     ++run_status_[position - 1].count;
   }
-  if (on_status) on_status(status_lines_[number]);
+  if (on_status) on_status(*recent_status_[0].line);
 }
 
 std::vector<StatusRecord> Session::status() const {

@@ -245,7 +245,13 @@ class Session : public CvkUserInstance {
 
   std::deque<StatusRecord> status_lines_;  // stable addresses: run entries point here
   PositionIndex status_index_;             // lines -> their numbers
-  std::uint32_t recent_status_[2] = {PositionIndex::kNone, PositionIndex::kNone};
+  // The two lines written last (a stage search alternates two lines), so
+  // that a repeat costs one comparison.
+  struct RecentStatus {
+    std::uint32_t number = PositionIndex::kNone;
+    const StatusRecord* line = nullptr;
+  };
+  RecentStatus recent_status_[2];
   std::vector<std::uint32_t> status_;           // the current record, as line numbers
   std::vector<StatusCount> run_status_;         // the current run's counted lines
   std::vector<std::uint32_t> run_position_;     // line number -> position in run_status_ + 1
