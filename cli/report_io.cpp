@@ -25,6 +25,11 @@ CliError report_error(const standin::ReportError& e, const std::string& path) {
 
 }  // namespace
 
+void keep_until_exit(std::unique_ptr<standin::Session> session) {
+  static auto* kept = new std::unique_ptr<standin::Session>();
+  *kept = std::move(session);
+}
+
 std::string read_input(const std::string& path) {
   if (path == "-") {
     std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};

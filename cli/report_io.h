@@ -26,6 +26,12 @@ void write_report(const standin::Session& session, const std::string& path);
 // output for "-".
 void write_output(const std::string& text, const std::string& path);
 
+// Keeps the store of the last report a command read until the program ends,
+// in place of the one kept before: the system takes the whole memory back at
+// once, where freeing a large store slot by slot costs a noticeable part of a
+// run. It stays reachable, so that leak checkers do not count it.
+void keep_until_exit(std::unique_ptr<standin::Session> session);
+
 // True when both paths name the same existing file (so that the output never
 // takes the place of the report).
 bool same_file(const std::filesystem::path& a, const std::filesystem::path& b);

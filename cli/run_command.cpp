@@ -114,15 +114,6 @@ struct RunState {
   bool findings = false;
 };
 
-// The last report's store is not freed before the program ends: the system
-// takes the whole memory back at once, where freeing a large store slot by
-// slot costs a noticeable part of the run. A global keeps it reachable, so
-// that leak checkers do not count it.
-void keep_until_exit(std::unique_ptr<standin::Session> session) {
-  static std::unique_ptr<standin::Session>* kept = new std::unique_ptr<standin::Session>();
-  *kept = std::move(session);
-}
-
 void run_report(const std::string& report, const std::string& output, bool last,
                 RunState& state) {
   const RunOptions& options = state.options;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <rapidjson/prettywriter.h>
@@ -96,6 +97,7 @@ int show_command(const ShowOptions& options) {
   std::unique_ptr<standin::Session> session = load_report(options.report);
   if (options.object.empty()) {
     print_object_list(*session, options.json);
+    keep_until_exit(std::move(session));
     return kExitDone;
   }
   std::shared_ptr<CvkObjectData> data = session->find(options.object);
@@ -113,6 +115,7 @@ int show_command(const ShowOptions& options) {
   } else {
     print_slots(*data, project_stream);
   }
+  keep_until_exit(std::move(session));
   return kExitDone;
 }
 

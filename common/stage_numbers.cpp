@@ -11,6 +11,14 @@
 namespace tw {
 
 double stage_number(std::string_view text) {
+  // Most labels are a few plain digits ("12"): their number at once, the very
+  // value the general conversion gives.
+  if (!text.empty() && text.size() <= 9) {
+    long digits = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) digits = digits * 10 + (text[i] - '0');
+    if (i == text.size()) return static_cast<double>(digits);
+  }
   double value = 0.0;
   if (convert_todouble(text, value) != 0 || !std::isfinite(value)) return 0.0;
   return value;

@@ -435,6 +435,7 @@ int CvkValueObject::DeleteAttribute(std::string_view slot) { return DeleteSlots(
 int CvkValueObject::GetSlots(CStrList& names) const {
   if (!IsValid()) return 0;
   names.RemoveAll();
+  names.Items().reserve(data_->slots.size());
   for (const Slot& slot : data_->slots.slots()) names.Add(slot.name);
   return 1;
 }
