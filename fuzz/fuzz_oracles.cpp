@@ -6,6 +6,7 @@
 #include <string>
 
 #include "standin/report_file.h"
+#include "standin/report_reader.h"
 #include "tests/support/reference_report_writer.h"
 
 namespace tw::fuzz {
@@ -34,6 +35,22 @@ std::unique_ptr<standin::Session> reload(const std::string& text, const char* wh
 }
 
 }  // namespace
+
+void check_readers_agree(std::string_view text, bool written) {
+  std::unique_ptr<standin::Session> fast = standin::load_report_fast(text);
+  if (!fast && written) fail("the fast reader gives up on a written report", std::string(text));
+  if (!fast) return;
+  std::unique_ptr<standin::Session> reference;
+  try {
+    reference = standin::load_report_reference(text);
+  } catch (const standin::ReportError& e) {
+    fail("the fast reader takes a report the reference reader refuses", e.what());
+  }
+  const std::string output = standin::write_report_text(*fast);
+  if (output != standin::write_report_text(*reference)) {
+    fail("the fast reader and the reference reader load different reports", output);
+  }
+}
 
 std::unique_ptr<standin::Session> load_or_check_error(std::string_view text) {
   try {

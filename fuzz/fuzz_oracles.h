@@ -2,6 +2,7 @@
 // report must always satisfy. Each check aborts (so that libFuzzer keeps the
 // input) with a line saying which property failed.
 //
+//   check_readers_agree(text);
 //   auto session = load_or_check_error(text);   // null for a refused report
 //   if (session) { check_finite_numbers(*session); check_rewrites_stably(*session); }
 //   if (session) check_writes_as_reference(*session);
@@ -13,6 +14,13 @@
 #include "standin/session.h"
 
 namespace tw::fuzz {
+
+// The fast reader and the reference reader agree on `text`: where the fast
+// reader gives a session, the reference reader gives one that writes the
+// same bytes (where the fast reader gives up, loading is the reference
+// reader's by construction). A report the program wrote must be one the
+// fast reader takes (`written`).
+void check_readers_agree(std::string_view text, bool written = false);
 
 // Loads `text`; a refused report must give a one-line error naming a place,
 // and then null is returned.

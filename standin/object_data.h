@@ -70,6 +70,7 @@ class SlotName {
   std::size_t size() const { return name_->text.size(); }
   const char* c_str() const { return name_->text.c_str(); }
   std::uint32_t folded() const { return name_->folded; }
+  const SlotNames::Name& entry() const { return *name_; }  // the interned name itself
   friend std::string operator+(const char* left, const SlotName& right) { return left + right.text(); }
   friend std::string operator+(const std::string& left, const SlotName& right) {
     return left + right.text();

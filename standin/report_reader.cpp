@@ -1,6 +1,11 @@
-// Reading a report file: RapidJSON's SAX reader, over the report read in
-// pieces, drives a small state machine that puts settings, objects and slots
-// straight into a new session.
+// Reading a report file. The fast reader (fast_report_reader.cpp) takes the
+// good case; anything it does not take as plainly valid goes to the
+// reference reader here, RapidJSON's SAX reader over the report read in
+// pieces, from the start again, so that every fault is named as it always
+// was. Both drive the same state machine (report_handler.h), which puts
+// settings, objects and slots straight into a new session.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -16,6 +21,8 @@
 #include <rapidjson/reader.h>
 
 #include "standin/report_file.h"
+#include "standin/report_handler.h"
+#include "standin/report_reader.h"
 #include "standin/report_stream.h"
 
 namespace tw::standin {
@@ -34,14 +41,13 @@ ReportError::ReportError(std::string place, std::string message, long line, long
       line_(line),
       column_(column) {}
 
-namespace {
+namespace report_detail {
 
+namespace {
 constexpr std::string_view kFormatName = "tw-init-report";
 constexpr int kFormatVersion = 1;
+}  // namespace
 
-// A JSON number's text (its syntax already checked by the reader) as a
-// double, correctly rounded. False when it lies beyond the largest double;
-// a number too small for a double reads as 0 or a subnormal.
 bool json_number(std::string_view text, double& value) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   bool fraction_or_exponent = text.find_first_of(".eE") != std::string_view::npos;
@@ -80,6 +86,8 @@ bool json_number(std::string_view text, double& value) {
   return true;
 }
 
+namespace {
+
 // A name from the report in double quotes, written as JSON writes it
 // (quotes, backslashes and control characters escaped), so that an error
 // stays one line and names the place unambiguously.
@@ -107,206 +115,6 @@ std::string quoted(std::string_view name) {
   return out + '"';
 }
 
-enum class Context {
-  kRoot,
-  kTop,
-  kProject,
-  kStreams,
-  kSimulator,
-  kBlocks,
-  kBlock,
-  kObjects,
-  kObject,
-  kSlotObject,
-  kSlotList,
-  kFacets,
-  kSkip,
-};
-
-// The bit of a member of an object of fixed shape, or -1 for a name that is
-// not one of its members.
-int member_bit(Context context, std::string_view name);
-
-struct Frame {
-  Context context;
-  std::string key;          // current member of an object frame
-  std::size_t index = 0;    // next element of an array frame
-  bool is_array = false;
-  unsigned seen = 0;        // members met, one bit each (fixed-member frames)
-};
-
-// The slot being read when its value is a list or an object.
-struct PendingSlot {
-  void clear() {
-    has_value = has_units = has_text = has_list = false;
-    units.clear();
-    text.clear();
-    list.clear();
-    facets.clear();
-  }
-  bool has_value = false, has_units = false, has_text = false, has_list = false;
-  double value = 0.0;
-  std::string units;
-  std::string text;
-  std::vector<std::string> list;
-  std::vector<Facet> facets;
-};
-
-class Handler {
- public:
-  Handler(Session& session, const ReportStream& stream) : session_(session), stream_(stream) {}
-
-  // ---- RapidJSON SAX events ----
-  bool Null() { return scalar(Scalar{Kind::kNull, 0.0, {}}); }
-  bool Bool(bool) { return scalar(Scalar{Kind::kBool, 0.0, {}}); }
-  bool Int(int v) { return number(static_cast<double>(v)); }
-  bool Uint(unsigned v) { return number(static_cast<double>(v)); }
-  bool Int64(std::int64_t v) { return number(static_cast<double>(v)); }
-  bool Uint64(std::uint64_t v) { return number(static_cast<double>(v)); }
-  bool Double(double v) { return number(v); }
-  bool RawNumber(const char* s, rapidjson::SizeType length, bool) {
-    double value = 0.0;
-    if (!json_number(std::string_view(s, length), value)) {
-      begin_element();
-      return fail("number too big to be stored in a double");
-    }
-    return number(value);
-  }
-  bool String(const char* s, rapidjson::SizeType length, bool) {
-    const std::string_view text(s, length);
-    if (holds_surrogate(text)) {
-      begin_element();
-      return fail(kSurrogateMessage);
-    }
-    return scalar(Scalar{Kind::kString, 0.0, text});
-  }
-  bool Key(const char* s, rapidjson::SizeType length, bool) {
-    Frame& frame = frames_.back();
-    frame.key.assign(s, length);
-    if (holds_surrogate(frame.key)) return fail(kSurrogateMessage);
-    if (frame.context == Context::kSkip) return true;
-    return key(frame);
-  }
-  bool StartObject() { return start(false); }
-  bool EndObject(rapidjson::SizeType) { return end(); }
-  bool StartArray() { return start(true); }
-  bool EndArray(rapidjson::SizeType) { return end(); }
-
-  // After the whole document: what only the complete report can tell.
-  void finish();
-
-  bool failed() const { return error_ != nullptr; }
-  const ReportError& error() const { return *error_; }
-
- private:
-  enum class Kind { kNull, kBool, kNumber, kString };
-  struct Scalar {
-    Kind kind;
-    double number;
-    std::string_view text;
-  };
-
-  // The reader checks the report's bytes as UTF-8, but an escape "\uDC00"
-  // without its leading half comes out as the bytes of a lone surrogate
-  // (0xED 0xA0..0xBF ...), which is no character: an output written from it
-  // would not load again. Every other escape decodes to valid UTF-8.
-  static constexpr const char* kSurrogateMessage =
-      "text holds an unpaired surrogate escape (\\uD800 to \\uDFFF)";
-  static bool holds_surrogate(std::string_view text) {
-    for (std::size_t i = text.find('\xED'); i != std::string_view::npos && i + 1 < text.size();
-         i = text.find('\xED', i + 1)) {
-      if (static_cast<unsigned char>(text[i + 1]) >= 0xA0) return true;
-    }
-    return false;
-  }
-
-  // ---- Places ----
-  static bool bare(Context c) {
-    return c == Context::kTop || c == Context::kProject || c == Context::kSimulator ||
-           c == Context::kBlock || c == Context::kSlotObject;
-  }
-  std::string path() const {
-    std::string place;
-    for (const Frame& frame : frames_) {
-      if (frame.context == Context::kRoot) continue;
-      if (frame.is_array) {
-        if (frame.index > 0) place += "[" + std::to_string(frame.index - 1) + "]";
-      } else if (!frame.key.empty()) {
-        if (!place.empty()) place += '.';
-        // A fixed member is written bare; any other name (an unknown member
-        // too) in quotes.
-        bool fixed = bare(frame.context) && member_bit(frame.context, frame.key) >= 0;
-        place += fixed ? frame.key : quoted(frame.key);
-      }
-    }
-    return place.empty() ? std::string("report") : place;
-  }
-
-  bool fail(const std::string& message) {
-    if (!error_) {
-      TextPlace place = stream_.place(stream_.Tell());
-      error_ = std::make_unique<ReportError>(path(), message, place.line, place.column);
-    }
-    return false;
-  }
-
-  // ---- Events by context ----
-  bool number(double v) { return scalar(Scalar{Kind::kNumber, v, {}}); }
-
-  void begin_element() {
-    Frame& frame = frames_.back();
-    if (frame.is_array) ++frame.index;
-  }
-
-  bool key(Frame& frame);
-  bool scalar(const Scalar& value);
-  bool start(bool array);
-  bool end();
-
-  bool integer(const Scalar& value, int& out, const char* what) {
-    if (value.kind != Kind::kNumber || std::floor(value.number) != value.number ||
-        std::fabs(value.number) > std::numeric_limits<int>::max()) {
-      return fail(std::string(what) + " is an integer");
-    }
-    out = static_cast<int>(value.number);
-    return true;
-  }
-  bool text(const Scalar& value, std::string& out, const char* what) {
-    if (value.kind != Kind::kString) return fail(std::string(what) + " is a text");
-    out.assign(value.text);
-    return true;
-  }
-
-  void push(Context context, bool array) {
-    frames_.push_back(Frame{context, {}, 0, array, 0});
-  }
-
-  Session& session_;
-  const ReportStream& stream_;
-  std::vector<Frame> frames_{Frame{Context::kRoot, {}, 0, false, 0}};
-  std::unique_ptr<ReportError> error_;
-
-  bool seen_format_ = false;
-  bool seen_version_ = false;
-  std::shared_ptr<CvkObjectData> object_;  // the object being read
-  std::uint32_t object_number_ = 0;        // counts the objects read
-  std::size_t last_slot_count_ = 0;        // slots of the object read last
-  // For each folded slot name, the number of the object that last had a
-  // slot of that name: a repeat in any letter case costs no look-up.
-  std::vector<std::uint32_t> folded_seen_in_;
-  PendingSlot slot_;
-  std::size_t slot_index_ = 0;  // the slot being read, in object_
-  BlockEntry block_;
-  bool block_named_ = false;
-  // Where each object's "@inherits" was read, for the checks at the end.
-  struct InheritsPlace {
-    std::shared_ptr<CvkObjectData> object;
-    std::string place;
-    long line, column;
-  };
-  std::vector<InheritsPlace> inherits_;
-};
-
 // The members of the objects of fixed shape, each with its bit in Frame::seen.
 int member_bit(Context context, std::string_view name) {
   static constexpr std::string_view kTopMembers[] = {
@@ -331,8 +139,89 @@ int member_bit(Context context, std::string_view name) {
   }
 }
 
-bool Handler::key(Frame& frame) {
-  const std::string& name = frame.key;
+}  // namespace
+
+bool Handler::holds_surrogate(std::string_view text) {
+  for (std::size_t i = text.find('\xED'); i != std::string_view::npos && i + 1 < text.size();
+       i = text.find('\xED', i + 1)) {
+    if (static_cast<unsigned char>(text[i + 1]) >= 0xA0) return true;
+  }
+  return false;
+}
+
+namespace {
+bool bare(Context c) {
+  return c == Context::kTop || c == Context::kProject || c == Context::kSimulator || c == Context::kBlock ||
+         c == Context::kSlotObject;
+}
+}  // namespace
+
+std::string Handler::path() const {
+  std::string place;
+  for (const Frame& frame : frames_) {
+    if (frame.context == Context::kRoot) continue;
+    if (frame.is_array) {
+      if (frame.index > 0) place += "[" + std::to_string(frame.index - 1) + "]";
+    } else if (!frame.key.empty()) {
+      if (!place.empty()) place += '.';
+      // A fixed member is written bare; any other name (an unknown member
+      // too) in quotes.
+      bool fixed = bare(frame.context) && member_bit(frame.context, frame.key) >= 0;
+      place += fixed ? frame.key : quoted(frame.key);
+    }
+  }
+  return place.empty() ? std::string("report") : place;
+}
+
+bool Handler::fail(const std::string& message) {
+  if (!error_) {
+    if (stream_ == nullptr) {
+      error_ = std::make_unique<ReportError>("report", message);
+    } else {
+      TextPlace place = stream_->place(stream_->Tell());
+      error_ = std::make_unique<ReportError>(path(), message, place.line, place.column);
+    }
+  }
+  return false;
+}
+
+bool Handler::integer(const Scalar& value, int& out, const char* what) {
+  if (value.kind != Kind::kNumber || std::floor(value.number) != value.number ||
+      std::fabs(value.number) > std::numeric_limits<int>::max()) {
+    return fail(std::string(what) + " is an integer");
+  }
+  out = static_cast<int>(value.number);
+  return true;
+}
+
+bool Handler::text(const Scalar& value, std::string& out, const char* what) {
+  if (value.kind != Kind::kString) return fail(std::string(what) + " is a text");
+  out.assign(value.text);
+  return true;
+}
+
+bool Handler::number_text(std::string_view text) {
+  double value = 0.0;
+  if (!json_number(text, value)) {
+    begin_element();
+    return fail("number too big to be stored in a double");
+  }
+  return number(value);
+}
+
+bool Handler::member(std::string_view name) {
+  Frame& frame = frames_.back();
+  // A slot name is kept in the frame only to name the place of an error.
+  if (stream_ == nullptr && frame.context == Context::kObject && !name.empty() && name[0] != '@') {
+    frame.member = Member::kSlot;
+    return slot_key(name);
+  }
+  frame.key.assign(name);
+  if (frame.context == Context::kSkip) return true;
+  return key(frame, name);
+}
+
+bool Handler::key(Frame& frame, std::string_view name) {
   switch (frame.context) {
     case Context::kTop:
     case Context::kProject:
@@ -358,20 +247,11 @@ bool Handler::key(Frame& frame) {
         unsigned bit = name == "@inherits" ? 2U : 1U;
         if ((frame.seen & bit) != 0) return fail("repeated attribute");
         frame.seen |= bit;
+        frame.member = bit == 2U ? Member::kInherits : Member::kDisplayName;
         return true;
       }
-      if (name.empty()) return fail("a slot name is not empty");
-      const SlotNames::Name& interned = object_->slots.names().intern(name);
-      if (interned.folded >= folded_seen_in_.size()) folded_seen_in_.resize(interned.folded + 1, 0);
-      if (folded_seen_in_[interned.folded] == object_number_) {
-        const std::string& first = object_->slots.find(name)->name;
-        if (first == name) return fail("repeated slot");
-        return fail("slot name repeats " + quoted(first) + " in another letter case");
-      }
-      folded_seen_in_[interned.folded] = object_number_;
-      object_->slots.append_new(interned);
-      slot_index_ = object_->slots.size() - 1;
-      return true;
+      frame.member = Member::kSlot;
+      return slot_key(name);
     }
     case Context::kFacets:
       if (name.empty()) return fail("a facet name is not empty");
@@ -382,6 +262,27 @@ bool Handler::key(Frame& frame) {
     default:
       return fail("unexpected member");
   }
+}
+
+bool Handler::slot_key(std::string_view name) {
+  if (name.empty()) return fail("a slot name is not empty");
+  const std::size_t position = object_->slots.size();
+  const SlotNames::Name* interned = nullptr;
+  if (previous_ != nullptr && position < previous_->slots.size()) {
+    const SlotNames::Name& there = previous_->slots.slots()[position].name.entry();
+    if (std::string_view(there.text) == name) interned = &there;
+  }
+  if (interned == nullptr) interned = &object_->slots.names().intern(name);
+  if (interned->folded >= folded_seen_in_.size()) folded_seen_in_.resize(interned->folded + 1, 0);
+  if (folded_seen_in_[interned->folded] == object_number_) {
+    const std::string& first = object_->slots.find(name)->name;
+    if (first == name) return fail("repeated slot");
+    return fail("slot name repeats " + quoted(first) + " in another letter case");
+  }
+  folded_seen_in_[interned->folded] = object_number_;
+  object_->slots.append_new(*interned);
+  slot_index_ = position;
+  return true;
 }
 
 bool Handler::scalar(const Scalar& value) {
@@ -460,17 +361,20 @@ bool Handler::scalar(const Scalar& value) {
     case Context::kObjects:
       return fail("an object is a JSON object of slots");
     case Context::kObject: {
-      const bool attribute = !key.empty() && key[0] == '@';  // the key checked it is one of the two
-      if (attribute && key == "@display_name") {
+      if (frame.member == Member::kDisplayName) {
         if (!text(value, object_->display_name, "\"@display_name\"")) return false;
         object_->has_display_name = true;
         return true;
       }
-      if (attribute) {
+      if (frame.member == Member::kInherits) {
         if (!text(value, object_->inherits, "\"@inherits\"")) return false;
         if (object_->inherits.empty()) return fail("\"@inherits\" names an object");
-        TextPlace place = stream_.place(stream_.Tell());
-        inherits_.push_back(InheritsPlace{object_, path(), place.line, place.column});
+        if (stream_ == nullptr) {
+          inherits_.push_back(InheritsPlace{object_, {}, 0, 0});
+        } else {
+          TextPlace place = stream_->place(stream_->Tell());
+          inherits_.push_back(InheritsPlace{object_, path(), place.line, place.column});
+        }
         return true;
       }
       SlotValue slot_value;
@@ -570,7 +474,7 @@ bool Handler::start(bool array) {
       object_ = session_.create(key, frame.context == Context::kStreams, false);
       // Neighbouring objects tend to have as many slots (the profiles of a
       // column, its streams): room for as many costs no growing.
-      object_->slots.reserve(last_slot_count_);
+      if (previous_ != nullptr) object_->slots.reserve(previous_->slots.size());
       ++object_number_;
       push(Context::kObject, false);
       return true;
@@ -581,7 +485,7 @@ bool Handler::start(bool array) {
       push(Context::kBlock, false);
       return true;
     case Context::kObject:
-      if (!key.empty() && key[0] == '@') return fail("expected a text");
+      if (frame.member != Member::kSlot) return fail("expected a text");
       slot_.clear();
       push(array ? Context::kSlotList : Context::kSlotObject, array);
       return true;
@@ -628,8 +532,8 @@ bool Handler::end() {
       session_.settings().blocks.push_back(block_);
       return true;
     case Context::kObject:
-      last_slot_count_ = object_->slots.size();
       object_->slots.shrink_to_fit();
+      previous_ = object_.get();
       return true;
     case Context::kSlotList:
       if (parent.context == Context::kObject) {
@@ -686,9 +590,9 @@ void Handler::finish() {
   }
 }
 
-// Reads the report from the stream into a new session; `source` names the
-// file for an error in reading it.
-std::unique_ptr<Session> load_report(ReportStream& stream, const std::string& source) {
+}  // namespace report_detail
+
+std::unique_ptr<Session> new_report_session() {
   auto session = std::make_unique<Session>();
   ReportSettings blank;
   blank.project_name.clear();
@@ -696,8 +600,16 @@ std::unique_ptr<Session> load_report(ReportStream& stream, const std::string& so
   blank.simulator_file.clear();
   blank.flowsheet_area.clear();
   session->settings() = blank;
+  return session;
+}
 
-  Handler handler(*session, stream);
+namespace {
+
+// Reads the report from the stream into a new session; `source` names the
+// file for an error in reading it.
+std::unique_ptr<Session> load_report(ReportStream& stream, const std::string& source) {
+  std::unique_ptr<Session> session = new_report_session();
+  report_detail::Handler handler(*session, &stream);
   rapidjson::Reader reader;
   // Numbers come as their text and are converted here, exactly or refused.
   constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag |
@@ -725,9 +637,14 @@ std::unique_ptr<Session> load_report(ReportStream& stream, const std::string& so
 
 }  // namespace
 
-std::unique_ptr<Session> load_report_text(std::string_view json) {
+std::unique_ptr<Session> load_report_reference(std::string_view json) {
   ReportStream stream(json);
   return load_report(stream, "report");
+}
+
+std::unique_ptr<Session> load_report_text(std::string_view json) {
+  if (std::unique_ptr<Session> session = load_report_fast(json)) return session;
+  return load_report_reference(json);
 }
 
 std::unique_ptr<Session> load_report_file(const std::string& path) {
@@ -740,6 +657,16 @@ std::unique_ptr<Session> load_report_file(const std::string& path) {
     std::FILE* file;
     ~Closer() { std::fclose(file); }
   } closer{file};
+  // The fast reader takes a regular file, which can be read again from the
+  // start when it gives up; a pipe or a device goes to the reference reader.
+  struct stat status {};
+  if (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
+    if (std::unique_ptr<Session> session = load_report_fast(file)) return session;
+    if (std::fseek(file, 0, SEEK_SET) != 0) {
+      throw ReportError(path, std::string("the file cannot be read: ") + std::strerror(errno));
+    }
+    std::clearerr(file);
+  }
   ReportStream stream(file);
   return load_report(stream, path);
 }
