@@ -7,6 +7,7 @@
 
 #include "standin/report_file.h"
 #include "standin/report_reader.h"
+#include "tests/support/reference_report_writer.h"
 
 namespace tw::fuzz {
 
@@ -82,6 +83,20 @@ void check_rewrites_stably(const standin::Session& session) {
   }
   const std::string third = standin::write_report_text(*reload(second, "a rewritten output does not load"));
   if (second != third) fail("a rewritten output changes on the next rewrite", second);
+}
+
+void check_writes_as_reference(const standin::Session& session) {
+  const std::string made = standin::write_report_text(session);
+  if (made != test::reference_report_text(session)) {
+    fail("the output differs from the reference writer's", made);
+  }
+  for (bool streams : {false, true}) {
+    for (const auto& object : session.objects(streams)) {
+      if (standin::write_object_text(*object) != test::reference_object_text(*object)) {
+        fail("an object's text differs from the reference writer's", object->name);
+      }
+    }
+  }
 }
 
 }  // namespace tw::fuzz

@@ -5,6 +5,7 @@
 //   check_readers_agree(text);
 //   auto session = load_or_check_error(text);   // null for a refused report
 //   if (session) { check_finite_numbers(*session); check_rewrites_stably(*session); }
+//   if (session) check_writes_as_reference(*session);
 #pragma once
 
 #include <memory>
@@ -33,5 +34,9 @@ void check_finite_numbers(const standin::Session& session);
 // writes to the same bytes; a report written from it loads and writes to the
 // same bytes again (the output of a rerun is stable).
 void check_rewrites_stably(const standin::Session& session);
+
+// The session's output, and each object's text, are byte for byte what the
+// reference writer (RapidJSON's pretty writer, as the writer was) makes of it.
+void check_writes_as_reference(const standin::Session& session);
 
 }  // namespace tw::fuzz

@@ -1,7 +1,8 @@
 // Fuzzes the report loader: any bytes either load, with finite numbers and an
-// output that loads and rewrites to the same bytes, or are refused with a
-// one-line error naming the place; and the fast reader agrees with the
-// reference reader on them and on the output (a report it must take).
+// output that loads, rewrites to the same bytes and is what the reference
+// writer makes, or are refused with a one-line error naming the place; and
+// the fast reader agrees with the reference reader on them and on the output
+// (a report it must take).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -17,5 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tw::fuzz::check_readers_agree(tw::standin::write_report_text(*session), true);
   tw::fuzz::check_finite_numbers(*session);
   tw::fuzz::check_rewrites_stably(*session);
+  tw::fuzz::check_writes_as_reference(*session);
   return 0;
 }

@@ -21,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   tw::fuzz::check_finite_numbers(*session);
   tw::fuzz::check_rewrites_stably(*session);
+  tw::fuzz::check_writes_as_reference(*session);
   return 0;
 }

@@ -13,6 +13,7 @@
 // big before it is converted), nesting deeper than kMaxDepth, a fault the state machine finds, a
 // failed read, and anything after the report's object.
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -127,7 +128,34 @@ inline const char* plain_run_end(const char* at) {
 #endif
 }
 
-inline bool blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+// A space, tab, line feed or carriage return.
+inline bool blank(char c) {
+  constexpr std::uint64_t kBlanks = (1ULL << ' ') | (1ULL << '\t') | (1ULL << '\n') | (1ULL << '\r');
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= ' ' && ((kBlanks >> byte) & 1U) != 0;
+}
+
+// The first byte from `at` on that is no blank (the NUL after the bytes read
+// at the latest).
+inline const char* blank_run_end(const char* at) {
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i line_feed = _mm_set1_epi8('\n');
+  const __m128i carriage_return = _mm_set1_epi8('\r');
+  for (;; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i blanks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, tab)),
+                                        _mm_or_si128(_mm_cmpeq_epi8(bytes, line_feed),
+                                                     _mm_cmpeq_epi8(bytes, carriage_return)));
+    const auto others = static_cast<unsigned>(~_mm_movemask_epi8(blanks)) & 0xFFFFU;
+    if (others != 0) return at + __builtin_ctz(others);
+  }
+#else
+  while (blank(*at)) ++at;
+  return at;
+#endif
+}
 inline bool digit(char c) { return c >= '0' && c <= '9'; }
 
 inline int hex_digit(char c) {
@@ -195,10 +223,13 @@ class FastReader {
   bool read();
 
  private:
-  // Skips blanks, reading on at the end of the bytes read.
+  // Skips blanks, reading on at the end of the bytes read. Most runs are
+  // none, one space, or a line break and the next line's indent.
   void skip_blanks() {
+    if (*at_ == ' ') ++at_;
+    if (!blank(*at_) && *at_ != '\0') return;
     for (;;) {
-      while (blank(*at_)) ++at_;
+      at_ = blank_run_end(at_);
       if (at_ != source_.end() || !source_.more(at_)) return;
     }
   }
@@ -213,8 +244,17 @@ class FastReader {
     at_ += word.size();
     return true;
   }
-  // The text starting at the quote at at_, decoded; at_ then stands after it.
-  bool text(std::string_view& out);
+  // The text starting at the quote at at_, decoded; at_ then stands after
+  // it. Most are plain and wholly in the bytes read.
+  bool text(std::string_view& out) {
+    const char* stop = plain_run_end(at_ + 1);
+    if (*stop != '"') return text_with_more(out);
+    out = std::string_view(at_ + 1, static_cast<std::size_t>(stop - at_ - 1));
+    at_ = stop + 1;
+    return true;
+  }
+  // The others: escapes, multi-byte characters, the end of the bytes read.
+  [[gnu::noinline]] bool text_with_more(std::string_view& out);
   bool number();
 
   Source& source_;
@@ -223,7 +263,7 @@ class FastReader {
   std::string decoded_;  // a text with escapes
 };
 
-bool FastReader::text(std::string_view& out) {
+bool FastReader::text_with_more(std::string_view& out) {
   // Offsets from at_ (the opening quote), which a read of more bytes moves.
   std::size_t scan = 1;       // where the plain run being scanned starts
   std::size_t copied = 1;     // with an escape met: decoded_ holds the text up to here

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "host/services.h"
+#include "standin/numbers.h"
 
 namespace {
 
@@ -53,11 +54,24 @@ int convert_todouble(std::string_view text, double& out) {
 
 int convert_to_double(std::string_view text, double& out) { return convert_todouble(text, out); }
 
+namespace tw::standin {
+
+char* write_number_text(double value, char* out) {
+  if (!std::isfinite(value) || value == 0.0) {  // no "-0"
+    *out = '0';
+    return out + 1;
+  }
+  auto [end, error] = std::to_chars(out, out + kNumberTextMax, value);
+  if (error != std::errc()) {
+    *out = '0';
+    return out + 1;
+  }
+  return end;
+}
+
+}  // namespace tw::standin
+
 std::string compiler_float_to_string(double value) {
-  if (!std::isfinite(value)) return "0";
-  if (value == 0.0) value = 0.0;  // no "-0"
-  char buffer[32];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (error != std::errc()) return "0";
-  return std::string(buffer, end);
+  char buffer[tw::standin::kNumberTextMax];
+  return std::string(buffer, tw::standin::write_number_text(value, buffer));
 }

@@ -111,6 +111,8 @@ class FacetList {
 };
 
 struct Slot {
+  explicit Slot(SlotName slot_name) : name(slot_name) {}  // empty, without facets
+
   SlotName name;  // as first written
   SlotValue value;
   FacetList facets;

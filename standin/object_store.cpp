@@ -185,7 +185,7 @@ std::size_t SlotTable::add(std::string_view name, bool& existed) {
 }
 
 Slot& SlotTable::append_new(const SlotNames::Name& name) {
-  slots_.push_back(Slot{SlotName(name), SlotValue(), FacetList()});
+  slots_.emplace_back(SlotName(name));
   if (index_) index_->added(slots_, slots_.size() - 1);
   return slots_.back();
 }

@@ -39,7 +39,7 @@ std::unique_ptr<Session> load_report_file(const std::string& path);
 // Receives the report text in pieces as it is written; false stops the writing.
 using ReportSink = std::function<bool(std::string_view piece)>;
 
-// Writes the report to `sink` in pieces of 64 KiB, so that memory does not
+// Writes the report to `sink` in pieces of at most 64 KiB, so that memory does not
 // grow with the report's size. False when the sink refused a piece.
 bool write_report(const Session& session, const ReportSink& sink);
 std::string write_report_text(const Session& session);

@@ -119,8 +119,23 @@ class Handler {
   // made sure that none holds an unpaired surrogate ----
   // A number as its text in the report, its syntax checked.
   bool number_text(std::string_view text);
-  bool text_value(std::string_view text) { return scalar(Scalar{Kind::kString, 0.0, text}); }
-  bool member(std::string_view name);
+  bool text_value(std::string_view text) {
+    const Frame& frame = frames_.back();
+    if (frame.context == Context::kObject && frame.member == Member::kSlot) {
+      object_->slots.at(slot_index_).value = SlotValue::text(text);  // what scalar() does, in short
+      return true;
+    }
+    return scalar(Scalar{Kind::kString, 0.0, text});
+  }
+  bool member(std::string_view name) {
+    Frame& frame = frames_.back();
+    // A slot name is kept in the frame only to name the place of an error.
+    if (stream_ == nullptr && frame.context == Context::kObject && !name.empty() && name[0] != '@') {
+      frame.member = Member::kSlot;
+      return slot_key(name);
+    }
+    return other_member(frame, name);
+  }
 
   // After the whole document: what only the complete report can tell.
   void finish();
@@ -152,6 +167,7 @@ class Handler {
     Frame& frame = frames_.back();
     if (frame.is_array) ++frame.index;
   }
+  bool other_member(Frame& frame, std::string_view name);
   bool key(Frame& frame, std::string_view name);
   bool slot_key(std::string_view name);
   bool scalar(const Scalar& value);

@@ -49,6 +49,38 @@ constexpr int kFormatVersion = 1;
 }  // namespace
 
 bool json_number(std::string_view text, double& value) {
+  // Most report numbers are short decimals ("70.0", "-12.5"): with at most
+  // 15 digits the digits make an exact integer (below 2^53) and the power
+  // of ten is exact, so their quotient is the correctly rounded double, the
+  // one the general conversion gives.
+  if (!text.empty() && text.size() <= 17) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = text.front() == '-';
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1;  // digits after the point; -1 without one
+    bool plain = true;
+    for (std::size_t i = negative ? 1 : 0; i < text.size() && plain; ++i) {
+      const char c = text[i];
+      if (c >= '0' && c <= '9') {
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        ++count;
+        if (decimals >= 0) ++decimals;
+      } else if (c == '.') {
+        decimals = 0;
+      } else {
+        plain = false;  // an exponent
+      }
+    }
+    if (plain && count <= 15) {
+      value = static_cast<double>(digits);
+      if (decimals > 0) value /= kPowers[decimals];
+      // "-0" is the integer 0; "-0.0" keeps its sign, as the general path does.
+      if (negative && (decimals >= 0 || digits != 0)) value = -value;
+      return true;
+    }
+  }
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   bool fraction_or_exponent = text.find_first_of(".eE") != std::string_view::npos;
   if (error == std::errc()) {
@@ -209,13 +241,7 @@ bool Handler::number_text(std::string_view text) {
   return number(value);
 }
 
-bool Handler::member(std::string_view name) {
-  Frame& frame = frames_.back();
-  // A slot name is kept in the frame only to name the place of an error.
-  if (stream_ == nullptr && frame.context == Context::kObject && !name.empty() && name[0] != '@') {
-    frame.member = Member::kSlot;
-    return slot_key(name);
-  }
+bool Handler::other_member(Frame& frame, std::string_view name) {
   frame.key.assign(name);
   if (frame.context == Context::kSkip) return true;
   return key(frame, name);
@@ -264,13 +290,25 @@ bool Handler::key(Frame& frame, std::string_view name) {
   }
 }
 
+namespace {
+// Exact equality, without a call for the short names most slots have.
+inline bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() >= 8) return std::memcmp(a.data(), b.data(), a.size()) == 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+}  // namespace
+
 bool Handler::slot_key(std::string_view name) {
   if (name.empty()) return fail("a slot name is not empty");
   const std::size_t position = object_->slots.size();
   const SlotNames::Name* interned = nullptr;
   if (previous_ != nullptr && position < previous_->slots.size()) {
     const SlotNames::Name& there = previous_->slots.slots()[position].name.entry();
-    if (std::string_view(there.text) == name) interned = &there;
+    if (same_text(there.text, name)) interned = &there;
   }
   if (interned == nullptr) interned = &object_->slots.names().intern(name);
   if (interned->folded >= folded_seen_in_.size()) folded_seen_in_.resize(interned->folded + 1, 0);

@@ -1,87 +1,212 @@
-// Writing a report file: RapidJSON's Writer over the session, in one fixed
-// order, numbers in their shortest round-trip text, handed on in pieces as
-// it is written.
+// Writing a report file: the session in one fixed order as indented JSON,
+// numbers in their shortest round-trip text, handed on in pieces as it is
+// written.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
-
-#include <rapidjson/prettywriter.h>
+#include <vector>
 
 #include "standin/atomic_file.h"
+#include "standin/numbers.h"
 #include "standin/report_file.h"
 
 namespace tw::standin {
 
 namespace {
 
-// RapidJSON's output stream: collects the text in a piece of fixed size and
-// hands each full piece to the sink, so that writing a report of any size
-// takes the same memory. After the sink has refused a piece the rest of the
-// text is dropped.
-class PieceStream {
- public:
-  using Ch = char;
-  explicit PieceStream(const ReportSink& sink) : sink_(sink) {}
+// What follows a backslash for each byte that a text cannot hold as it is:
+// '"', '\\' and the control characters below 0x20, five of them by letter,
+// the others as \u00XX. Every other byte (DEL, the bytes of UTF-8) is written
+// as it is.
+constexpr auto kEscapes = [] {
+  std::array<char, 256> escapes{};
+  for (std::size_t c = 0; c < 0x20; ++c) escapes[c] = 'u';
+  escapes['\b'] = 'b';
+  escapes['\t'] = 't';
+  escapes['\n'] = 'n';
+  escapes['\f'] = 'f';
+  escapes['\r'] = 'r';
+  escapes['"'] = '"';
+  escapes['\\'] = '\\';
+  return escapes;
+}();
 
-  void Put(char c) {
-    if (used_ == kPiece) hand_on();
-    piece_[used_++] = c;
+// The report's JSON text as it is made: two blanks of indent a level, each
+// member and each list item on a line of its own, "{}" and "[]" for empty
+// ones, ": " after a key. The text goes straight into a piece of fixed size,
+// and each full piece to the sink, so that writing a report of any size takes
+// the same memory. After the sink has refused a piece the rest of the text is
+// dropped.
+class JsonOut {
+ public:
+  explicit JsonOut(const ReportSink& sink) : sink_(sink) { levels_.reserve(8); }
+
+  void start_object() { open('{', false); }
+  void end_object() { close('}'); }
+  void start_array() { open('[', true); }
+  void end_array() { close(']'); }
+
+  // A member's key, in the object open now.
+  void key(std::string_view name) {
+    new_line();
+    quoted(name);
+    char* out = room(2);
+    out[0] = ':';
+    out[1] = ' ';
+    used_ += 2;
   }
-  void Flush() {}
-  // Hands on what is left; false when the sink refused a piece.
+  void text(std::string_view text) {
+    before_value();
+    quoted(text);
+  }
+  // The shortest text that reads back to the same double.
+  void number(double number) {
+    before_value();
+    used_ = static_cast<std::size_t>(write_number_text(number, room(kNumberTextMax)) - piece_);
+  }
+  void integer(std::int64_t number) { whole(number); }
+  void count(std::uint64_t number) { whole(number); }
+  void null() {
+    before_value();
+    std::memcpy(room(4), "null", 4);
+    used_ += 4;
+  }
+
+  // Ends the text with a line break and hands on what is left; false when
+  // the sink refused a piece.
   bool finish() {
+    *room(1) = '\n';
+    ++used_;
     hand_on();
     return ok_;
   }
 
  private:
+  struct Level {
+    bool in_list;
+    bool has_items;
+  };
+
+  static constexpr std::size_t kPiece = 1 << 16;
+  // A text is escaped this many bytes at a time, each of which may take six.
+  static constexpr std::size_t kTextChunk = 4096;
+
+  // Room for `size` more bytes (at most kPiece) at the end of the piece.
+  char* room(std::size_t size) {
+    if (kPiece - used_ < size) hand_on();
+    return piece_ + used_;
+  }
   void hand_on() {
     if (ok_ && used_ > 0) ok_ = sink_(std::string_view(piece_, used_));
     used_ = 0;
   }
 
-  static constexpr std::size_t kPiece = 1 << 16;
+  // A list item goes on a new line; a member's value follows its key.
+  void before_value() {
+    if (!levels_.empty() && levels_.back().in_list) new_line();
+  }
+  // "," after an earlier item, then a line break and the indent of the level
+  // open now.
+  void new_line() {
+    Level& level = levels_.back();
+    const std::size_t indent = 2 * levels_.size();
+    char* out = room(indent + 2);
+    if (level.has_items) *out++ = ',';
+    *out++ = '\n';
+    std::memset(out, ' ', indent);
+    used_ = static_cast<std::size_t>(out + indent - piece_);
+    level.has_items = true;
+  }
+  void open(char bracket, bool list) {
+    before_value();
+    *room(1) = bracket;
+    ++used_;
+    levels_.push_back(Level{list, false});
+  }
+  void close(char bracket) {
+    const bool had_items = levels_.back().has_items;
+    levels_.pop_back();
+    if (had_items) {
+      const std::size_t indent = 2 * levels_.size();
+      char* out = room(indent + 2);
+      *out++ = '\n';
+      std::memset(out, ' ', indent);
+      out += indent;
+      *out++ = bracket;
+      used_ = static_cast<std::size_t>(out - piece_);
+    } else {
+      *room(1) = bracket;
+      ++used_;
+    }
+  }
+
+  template <typename Number>
+  void whole(Number number) {
+    before_value();
+    char* out = room(24);
+    used_ = static_cast<std::size_t>(std::to_chars(out, out + 24, number).ptr - piece_);
+  }
+
+  void quoted(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    *room(1) = '"';
+    ++used_;
+    while (!text.empty()) {
+      const std::size_t chunk = std::min(text.size(), kTextChunk);
+      char* out = room(6 * chunk);
+      for (std::size_t i = 0; i < chunk; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const char escape = kEscapes[c];
+        if (escape == 0) {
+          *out++ = static_cast<char>(c);
+          continue;
+        }
+        *out++ = '\\';
+        *out++ = escape;
+        if (escape == 'u') {
+          *out++ = '0';
+          *out++ = '0';
+          *out++ = kHex[c >> 4];
+          *out++ = kHex[c & 0xF];
+        }
+      }
+      used_ = static_cast<std::size_t>(out - piece_);
+      text.remove_prefix(chunk);
+    }
+    *room(1) = '"';
+    ++used_;
+  }
+
   const ReportSink& sink_;
-  char piece_[kPiece];
+  std::vector<Level> levels_;
   std::size_t used_ = 0;
   bool ok_ = true;
+  char piece_[kPiece];
 };
 
-using JsonWriter = rapidjson::PrettyWriter<PieceStream>;
-
-void write_text(JsonWriter& w, std::string_view text) {
-  w.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+void write_list(JsonOut& w, const std::vector<std::string>& texts) {
+  w.start_array();
+  for (const std::string& text : texts) w.text(text);
+  w.end_array();
 }
 
-void write_key(JsonWriter& w, std::string_view key) {
-  w.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
-}
-
-// The shortest text that reads back to the same double (std::to_chars).
-void write_number(JsonWriter& w, double number) {
-  std::string text = compiler_float_to_string(number);
-  w.RawValue(text.data(), text.size(), rapidjson::kNumberType);
-}
-
-void write_list(JsonWriter& w, const std::vector<std::string>& texts) {
-  w.StartArray();
-  for (const std::string& text : texts) write_text(w, text);
-  w.EndArray();
-}
-
-void write_slot_value(JsonWriter& w, const Slot& slot) {
+void write_slot_value(JsonOut& w, const Slot& slot) {
   const SlotValue& value = slot.value;
   if (slot.facets.empty()) {
     switch (value.GetKind()) {
       case SlotValue::Kind::kEmpty:
-        w.Null();
+        w.null();
         return;
       case SlotValue::Kind::kText:
-        write_text(w, value.text());
+        w.text(value.text());
         return;
       case SlotValue::Kind::kNumber:
         if (!value.HasUnits()) {
-          write_number(w, value.GetNumber());
+          w.number(value.GetNumber());
           return;
         }
         break;
@@ -90,191 +215,188 @@ void write_slot_value(JsonWriter& w, const Slot& slot) {
         return;
     }
   }
-  w.StartObject();
+  w.start_object();
   switch (value.GetKind()) {
     case SlotValue::Kind::kEmpty:
       break;
     case SlotValue::Kind::kText:
-      write_key(w, "text");
-      write_text(w, value.text());
+      w.key("text");
+      w.text(value.text());
       break;
     case SlotValue::Kind::kNumber:
-      write_key(w, "value");
-      write_number(w, value.GetNumber());
+      w.key("value");
+      w.number(value.GetNumber());
       if (value.HasUnits()) {
-        write_key(w, "units");
-        write_text(w, value.units());
+        w.key("units");
+        w.text(value.units());
       }
       break;
     case SlotValue::Kind::kList:
-      write_key(w, "list");
+      w.key("list");
       write_list(w, value.GetList());
       break;
   }
   if (!slot.facets.empty()) {
-    write_key(w, "facets");
-    w.StartObject();
+    w.key("facets");
+    w.start_object();
     for (const Facet& facet : slot.facets) {
-      write_key(w, facet.name);
-      w.Int(facet.value);
+      w.key(facet.name);
+      w.integer(facet.value);
     }
-    w.EndObject();
+    w.end_object();
   }
-  w.EndObject();
+  w.end_object();
 }
 
-void write_object(JsonWriter& w, const CvkObjectData& object) {
-  write_key(w, object.name);
-  w.StartObject();
+void write_object(JsonOut& w, const CvkObjectData& object) {
+  w.key(object.name);
+  w.start_object();
   if (object.has_display_name) {
-    write_key(w, "@display_name");
-    write_text(w, object.display_name);
+    w.key("@display_name");
+    w.text(object.display_name);
   }
   if (!object.inherits.empty()) {
-    write_key(w, "@inherits");
-    write_text(w, object.inherits);
+    w.key("@inherits");
+    w.text(object.inherits);
   }
   for (const Slot& slot : object.slots.slots()) {
-    write_key(w, slot.name);
+    w.key(slot.name);
     write_slot_value(w, slot);
   }
-  w.EndObject();
+  w.end_object();
 }
 
-void write_texts(JsonWriter& w, std::string_view key, const std::vector<std::string>& texts) {
-  write_key(w, key);
+void write_texts(JsonOut& w, std::string_view key, const std::vector<std::string>& texts) {
+  w.key(key);
   write_list(w, texts);
 }
 
-void write_run(JsonWriter& w, const RunEntry& run) {
-  w.StartObject();
-  write_key(w, "block");
-  write_text(w, run.block);
-  write_key(w, "kind");
-  w.Int(run.kind);
+void write_run(JsonOut& w, const RunEntry& run) {
+  w.start_object();
+  w.key("block");
+  w.text(run.block);
+  w.key("kind");
+  w.integer(run.kind);
   if (!run.skipped.empty()) {
-    write_key(w, "skipped");
-    write_text(w, run.skipped);
+    w.key("skipped");
+    w.text(run.skipped);
   }
   write_texts(w, "created_objects", run.created_objects);
   write_texts(w, "created_streams", run.created_streams);
-  write_key(w, "changed");
-  w.StartObject();
+  w.key("changed");
+  w.start_object();
   for (const ChangedObject& changed : run.changed) write_texts(w, changed.object, changed.slots);
-  w.EndObject();
-  write_key(w, "messages");
-  w.StartArray();
+  w.end_object();
+  w.key("messages");
+  w.start_array();
   for (const MessageRecord& message : run.messages) {
-    w.StartObject();
-    write_key(w, "text");
-    write_text(w, message.text);
+    w.start_object();
+    w.key("text");
+    w.text(message.text);
     if (message.box) {
-      write_key(w, "title");
-      write_text(w, message.title);
+      w.key("title");
+      w.text(message.title);
     }
-    w.EndObject();
+    w.end_object();
   }
-  w.EndArray();
-  write_key(w, "status");
-  w.StartArray();
+  w.end_array();
+  w.key("status");
+  w.start_array();
   for (const StatusCount& status : run.status) {
-    w.StartObject();
-    write_key(w, "percent");
-    w.Int(status.line->percent);
-    write_key(w, "code");
-    w.Int(status.line->code);
-    write_key(w, "text");
-    write_text(w, status.line->text);
+    w.start_object();
+    w.key("percent");
+    w.integer(status.line->percent);
+    w.key("code");
+    w.integer(status.line->code);
+    w.key("text");
+    w.text(status.line->text);
     if (status.count > 1) {
-      write_key(w, "count");
-      w.Uint64(status.count);
+      w.key("count");
+      w.count(status.count);
     }
-    w.EndObject();
+    w.end_object();
   }
-  w.EndArray();
+  w.end_array();
   write_texts(w, "warnings", run.warnings);
-  w.EndObject();
+  w.end_object();
 }
 
 }  // namespace
 
 bool write_report(const Session& session, const ReportSink& sink) {
-  PieceStream out(sink);
-  JsonWriter w(out);
-  w.SetIndent(' ', 2);
+  JsonOut w(sink);
   const ReportSettings& settings = session.settings();
 
-  w.StartObject();
-  write_key(w, "format");
-  write_text(w, "tw-init-report");
-  write_key(w, "version");
-  w.Int(1);
+  w.start_object();
+  w.key("format");
+  w.text("tw-init-report");
+  w.key("version");
+  w.integer(1);
 
-  write_key(w, "project");
-  w.StartObject();
-  write_key(w, "name");
-  write_text(w, settings.project_name);
-  write_key(w, "unit_set");
-  write_text(w, settings.metric ? "metric" : "english");
-  write_key(w, "streams");
-  w.StartObject();
+  w.key("project");
+  w.start_object();
+  w.key("name");
+  w.text(settings.project_name);
+  w.key("unit_set");
+  w.text(settings.metric ? "metric" : "english");
+  w.key("streams");
+  w.start_object();
   for (const auto& stream : session.objects(true)) write_object(w, *stream);
-  w.EndObject();
-  w.EndObject();
+  w.end_object();
+  w.end_object();
 
   if (settings.has_simulator) {
-    write_key(w, "simulator");
-    w.StartObject();
-    write_key(w, "file");
-    write_text(w, settings.simulator_file);
+    w.key("simulator");
+    w.start_object();
+    w.key("file");
+    w.text(settings.simulator_file);
     if (!settings.simulator_path.empty()) {
-      write_key(w, "path");
-      write_text(w, settings.simulator_path);
+      w.key("path");
+      w.text(settings.simulator_path);
     }
-    write_key(w, "type");
-    w.Int(settings.simulator_type);
+    w.key("type");
+    w.integer(settings.simulator_type);
     if (settings.case_type) {
-      write_key(w, "case_type");
-      w.Int(*settings.case_type);
+      w.key("case_type");
+      w.integer(*settings.case_type);
     }
-    w.EndObject();
+    w.end_object();
   }
 
-  write_key(w, "flowsheet_area");
-  write_text(w, settings.flowsheet_area);
+  w.key("flowsheet_area");
+  w.text(settings.flowsheet_area);
 
-  write_key(w, "blocks");
-  w.StartArray();
+  w.key("blocks");
+  w.start_array();
   for (const BlockEntry& block : settings.blocks) {
-    w.StartObject();
-    write_key(w, "name");
-    write_text(w, block.name);
-    write_key(w, "kind");
+    w.start_object();
+    w.key("name");
+    w.text(block.name);
+    w.key("kind");
     if (block.kind == 0) {
-      write_text(w, "tower");
+      w.text("tower");
     } else if (block.kind == 1) {
-      write_text(w, "flash");
+      w.text("flash");
     } else {
-      w.Int(block.kind);
+      w.integer(block.kind);
     }
-    w.EndObject();
+    w.end_object();
   }
-  w.EndArray();
+  w.end_array();
 
-  write_key(w, "objects");
-  w.StartObject();
+  w.key("objects");
+  w.start_object();
   for (const auto& object : session.objects()) write_object(w, *object);
   for (const auto& object : session.own_host_objects()) write_object(w, *object);
-  w.EndObject();
+  w.end_object();
 
-  write_key(w, "run");
-  w.StartArray();
+  w.key("run");
+  w.start_array();
   for (const RunEntry& run : session.runs()) write_run(w, run);
-  w.EndArray();
-  w.EndObject();
+  w.end_array();
+  w.end_object();
 
-  out.Put('\n');
-  return out.finish();
+  return w.finish();
 }
 
 std::string write_report_text(const Session& session) {
@@ -286,21 +408,17 @@ std::string write_report_text(const Session& session) {
   return text;
 }
 
-
 std::string write_object_text(const CvkObjectData& object) {
   std::string text;
   ReportSink to_text = [&text](std::string_view piece) {
     text += piece;
     return true;
   };
-  PieceStream out(to_text);
-  JsonWriter w(out);
-  w.SetIndent(' ', 2);
-  w.StartObject();
+  JsonOut w(to_text);
+  w.start_object();
   write_object(w, object);
-  w.EndObject();
-  out.Put('\n');
-  out.finish();
+  w.end_object();
+  w.finish();
   return text;
 }
 

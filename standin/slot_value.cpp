@@ -5,6 +5,22 @@
 
 namespace tw::standin {
 
+namespace {
+// Copies the few bytes (at most 16) of a short text or units with
+// fixed-size moves: a value is made for every slot of a report.
+inline void copy_short(char* to, const char* from, std::size_t size) {
+  if (size >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + size - 8, from + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + size - 4, from + size - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
+  }
+}
+}  // namespace
+
 template <typename T>
 T* SlotValue::heap() const {
   T* pointer = nullptr;
@@ -56,7 +72,7 @@ SlotValue SlotValue::text(std::string_view text) {
   if (text.size() <= kShortText) {
     value.tag_ = Tag::kShortText;
     value.size_ = static_cast<std::uint8_t>(text.size());
-    if (!text.empty()) std::memcpy(value.bytes_, text.data(), text.size());
+    copy_short(value.bytes_, text.data(), text.size());
   } else {
     value.tag_ = Tag::kLongText;
     value.set_heap(new std::string(text));
@@ -70,7 +86,7 @@ SlotValue SlotValue::number(double number, std::string_view units) {
     value.tag_ = units.empty() ? Tag::kNumber : Tag::kNumberShortUnits;
     value.set_number(number);
     value.size_ = static_cast<std::uint8_t>(units.size());
-    if (!units.empty()) std::memcpy(value.bytes_ + sizeof(double), units.data(), units.size());
+    copy_short(value.bytes_ + sizeof(double), units.data(), units.size());
   } else {
     value.tag_ = Tag::kNumberLongUnits;
     value.set_heap(new LongUnits{number, std::string(units)});
