@@ -144,13 +144,17 @@ void run_report(const std::string& report, const std::string& output, bool last,
       state.progress.clear();
       std::fprintf(stderr, "%s: warning: %s\n", block.name.c_str(), warning.c_str());
     };
-    session->on_status = [&](const standin::StatusRecord& s) {
-      if (options.verbose) {
+    // Status lines are shown with -v or on the progress line; otherwise
+    // they are only recorded, which a column writes by the thousand.
+    if (options.verbose) {
+      session->on_status = [&](const standin::StatusRecord& s) {
         std::fprintf(stderr, "%s: [%3d%%] %s\n", block.name.c_str(), s.percent, s.text.c_str());
-      } else {
+      };
+    } else if (state.progress.enabled()) {
+      session->on_status = [&](const standin::StatusRecord& s) {
         state.progress.status(s.percent, s.text);
-      }
-    };
+      };
+    }
     session->run(block.name, block.kind, &tw_init_main_init);
     const standin::RunEntry& entry = session->runs().back();
     state.progress.clear();

@@ -149,15 +149,18 @@ std::vector<std::shared_ptr<CvkObjectData>> Session::own_host_objects() const {
 
 HostList* Session::created_objects() { return created_list_.get(); }
 
-std::uint32_t Session::intern_status(int percent, int code, std::string_view text) {
+Session::RecentStatus Session::intern_status(int percent, int code, std::string_view text) {
   auto same = [&](const StatusRecord& line) {
     return line.percent == percent && line.code == code && line.text.size() == text.size() &&
            std::memcmp(line.text.data(), text.data(), text.size()) == 0;
   };
-  // A stage search writes the same two lines in turn, stage after stage.
-  for (const RecentStatus& recent : recent_status_) {
-    if (recent.line != nullptr && same(*recent.line)) return recent.number;
+  // A stage search writes the same two lines in turn, stage after stage: the
+  // line two back is the likeliest, then the line just written.
+  if (recent_status_[1].line != nullptr && same(*recent_status_[1].line)) {
+    std::swap(recent_status_[0], recent_status_[1]);
+    return recent_status_[0];
   }
+  if (recent_status_[0].line != nullptr && same(*recent_status_[0].line)) return recent_status_[0];
   const std::uint64_t hash =
       hash_text(text) ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(percent)) << 40) ^
       (static_cast<std::uint64_t>(static_cast<std::uint32_t>(code)) << 52);
@@ -171,20 +174,20 @@ std::uint32_t Session::intern_status(int percent, int code, std::string_view tex
   }
   recent_status_[1] = recent_status_[0];
   recent_status_[0] = RecentStatus{number, &status_lines_[number]};
-  return number;
+  return recent_status_[0];
 }
 
 void Session::record_status(int percent, int code, std::string_view text) {
-  std::uint32_t number = intern_status(percent, code, text);
-  status_.push_back(number);
-  std::uint32_t& position = run_position_[number];
+  const RecentStatus line = intern_status(percent, code, text);
+  status_.push_back(line.number);
+  std::uint32_t& position = run_position_[line.number];
   if (position == 0) {
-    run_status_.push_back(StatusCount{&status_lines_[number], 1});
+    run_status_.push_back(StatusCount{line.line, 1});
     position = static_cast<std::uint32_t>(run_status_.size());
   } else {
     ++run_status_[position - 1].count;
   }
-  if (on_status) on_status(*recent_status_[0].line);
+  if (on_status) on_status(*line.line);
 }
 
 std::vector<StatusRecord> Session::status() const {

@@ -240,17 +240,18 @@ class Session : public CvkUserInstance {
   // Status lines are interned: each distinct line (percent, code, text) is
   // stored once per session, and the records hold its number. A stage search
   // writes the same two lines for every stage.
-  std::uint32_t intern_status(int percent, int code, std::string_view text);
-  void clear_status();
-
-  std::deque<StatusRecord> status_lines_;  // stable addresses: run entries point here
-  PositionIndex status_index_;             // lines -> their numbers
-  // The two lines written last (a stage search alternates two lines), so
-  // that a repeat costs one comparison.
+  // A status line by its number, and the line itself.
   struct RecentStatus {
     std::uint32_t number = PositionIndex::kNone;
     const StatusRecord* line = nullptr;
   };
+  // The line's number, added when it is new. The two lines written last are
+  // kept, so that a repeat costs one comparison.
+  RecentStatus intern_status(int percent, int code, std::string_view text);
+  void clear_status();
+
+  std::deque<StatusRecord> status_lines_;  // stable addresses: run entries point here
+  PositionIndex status_index_;             // lines -> their numbers
   RecentStatus recent_status_[2];
   std::vector<std::uint32_t> status_;           // the current record, as line numbers
   std::vector<StatusCount> run_status_;         // the current run's counted lines

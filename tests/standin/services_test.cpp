@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/cursor.h"
 #include "host/services.h"
@@ -136,6 +137,53 @@ TEST(Messages, RecordedWholeAndInOrder) {
   EXPECT_EQ(r.status()[0].text, "Opening simulator report.");
   r.clear_records();
   EXPECT_TRUE(r.messages().empty());
+}
+
+// Repeats are recognised by their text, not by where the text is: a stage
+// search alternates two lines, and a caller may reuse one buffer.
+TEST(Status, LinesReachTheListenerTheTrailAndTheCountsAsWritten) {
+  tw::test::Report r;
+  tw::standin::Session& session = r.session();
+  std::vector<std::string> heard;
+  session.on_status = [&](const tw::standin::StatusRecord& line) { heard.push_back(line.text); };
+  auto entry = [](CvkBase*, CvkSimCase*, CvkSimCaseObject*, const char*, std::int32_t, HostList*) {
+    std::string reused = "Checking stage 1.";
+    for (int i = 0; i < 3; ++i) {
+      status_write(15, 3, "Obtained column stage number.");
+      status_write(15, 3, "Checking stage.");
+    }
+    status_write(15, 3, "Checking stage.");
+    status_write(19, 3, "Checking stage.");  // another percent: another line
+    status_write(15, 3, reused);
+    reused[reused.size() - 2] = '2';  // the same place, another text
+    status_write(15, 3, reused);
+  };
+  session.run("T-1", 0, entry);
+  const std::vector<std::string> written = {
+      "Obtained column stage number.", "Checking stage.", "Obtained column stage number.",
+      "Checking stage.", "Obtained column stage number.", "Checking stage.", "Checking stage.",
+      "Checking stage.", "Checking stage 1.", "Checking stage 2."};
+  std::vector<std::string> trail;
+  for (const tw::standin::StatusRecord& line : session.status()) trail.push_back(line.text);
+  EXPECT_EQ(heard, written);
+  EXPECT_EQ(trail, written);
+  struct Counted {
+    int percent;
+    const char* text;
+    std::uint64_t count;
+  };
+  const Counted counted[] = {{15, "Obtained column stage number.", 3},
+                             {15, "Checking stage.", 4},
+                             {19, "Checking stage.", 1},
+                             {15, "Checking stage 1.", 1},
+                             {15, "Checking stage 2.", 1}};
+  const std::vector<tw::standin::StatusCount>& status = session.runs().back().status;
+  ASSERT_EQ(status.size(), std::size(counted));
+  for (std::size_t i = 0; i < status.size(); ++i) {
+    EXPECT_EQ(status[i].line->percent, counted[i].percent) << i;
+    EXPECT_EQ(status[i].line->text, counted[i].text) << i;
+    EXPECT_EQ(status[i].count, counted[i].count) << i;
+  }
 }
 
 TEST(Notices, TheFirstSkipReasonAndEachDefaultOncePerRun) {
