@@ -137,6 +137,8 @@ void AtomicFile::forget_unfinished() {
 void AtomicFile::discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  written_ = 0;
+  handed_to_disk_ = 0;
   if (!temporary_.empty()) {
     forget_unfinished();
     ::unlink(temporary_.c_str());
@@ -186,6 +188,15 @@ bool AtomicFile::open(const std::filesystem::path& target, std::string& error) {
 
 bool AtomicFile::write(std::string_view text, std::string& error) {
   if (!write_all(fd_, text)) return fail("cannot write " + target_.string(), error);
+  written_ += text.size();
+  // The disk takes the text while the rest is being made: the flush at
+  // commit then waits only for what came last. Only a hint, whose failure
+  // the flush reports if it matters.
+  if (!temporary_.empty() && written_ - handed_to_disk_ >= kHandToDisk) {
+    ::sync_file_range(fd_, static_cast<off_t>(handed_to_disk_), static_cast<off_t>(written_ - handed_to_disk_),
+                      SYNC_FILE_RANGE_WRITE);
+    handed_to_disk_ = written_;
+  }
   return true;
 }
 

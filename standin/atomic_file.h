@@ -24,6 +24,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,7 +43,9 @@ class AtomicFile {
   // device or pipe). False with `error` set on failure.
   bool open(const std::filesystem::path& target, std::string& error);
   // Appends `text`; may be called any number of times between `open` and
-  // `commit`. On failure the temporary is removed and `error` set.
+  // `commit`. On failure the temporary is removed and `error` set. Every
+  // few MiB the system is asked to start writing the text to disk, so that
+  // the flush at `commit` has little left to wait for.
   bool write(std::string_view text, std::string& error);
   // Flushes and renames the temporary over the target (or closes the device).
   // On failure the temporary is removed, the target left as it was.
@@ -57,6 +60,11 @@ class AtomicFile {
   std::string temporary_;  // empty when writing straight into a device or pipe
   mode_t mode_ = 0;        // the permission bits the target gets
   int fd_ = -1;
+  // Bytes written to the temporary, and how many of them the disk was asked
+  // to take.
+  std::size_t written_ = 0;
+  std::size_t handed_to_disk_ = 0;
+  static constexpr std::size_t kHandToDisk = std::size_t{4} << 20;
 };
 
 // open + write + commit in one call.

@@ -19,6 +19,7 @@
 //   if (!write_report_file(*s, "out.json", error)) { ... }
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,8 +41,12 @@ std::unique_ptr<Session> load_report_file(const std::string& path);
 // Receives the report text in pieces as it is written; false stops the writing.
 using ReportSink = std::function<bool(std::string_view piece)>;
 
-// Writes the report to `sink` in pieces of at most 64 KiB, so that memory does not
-// grow with the report's size. False when the sink refused a piece.
+// The writer hands its text on in pieces of at most this size: memory does
+// not grow with the report's size, and a file takes the text in few writes.
+inline constexpr std::size_t kReportPieceSize = std::size_t{1} << 20;
+
+// Writes the report to `sink` in pieces of at most kReportPieceSize bytes.
+// False when the sink refused a piece.
 bool write_report(const Session& session, const ReportSink& sink);
 std::string write_report_text(const Session& session);
 // One object as the report writes it, wrapped in braces so that it is a JSON

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,10 @@ constexpr auto kEscapes = [] {
 // dropped.
 class JsonOut {
  public:
-  explicit JsonOut(const ReportSink& sink) : sink_(sink) { levels_.reserve(8); }
+  explicit JsonOut(const ReportSink& sink)
+      : sink_(sink), piece_(std::make_unique_for_overwrite<char[]>(kPiece)) {
+    levels_.reserve(8);
+  }
 
   void start_object() { open('{', false); }
   void end_object() { close('}'); }
@@ -52,28 +56,36 @@ class JsonOut {
 
   // A member's key, in the object open now.
   void key(std::string_view name) {
-    new_line();
-    quoted(name);
-    char* out = room(2);
-    out[0] = ':';
-    out[1] = ' ';
-    used_ += 2;
+    if (name.size() > kTextChunk) {
+      end(line_break(room(break_room())));
+      long_text(name);
+      std::memcpy(room(2), ": ", 2);
+      used_ += 2;
+      return;
+    }
+    char* out = line_break(room(break_room() + 6 * name.size() + 4));
+    out = quoted(out, name);
+    std::memcpy(out, ": ", 2);
+    end(out + 2);
   }
   void text(std::string_view text) {
-    before_value();
-    quoted(text);
+    if (text.size() > kTextChunk) {
+      if (in_list()) end(line_break(room(break_room())));
+      long_text(text);
+      return;
+    }
+    char* out = room(break_room() + 6 * text.size() + 2);
+    if (in_list()) out = line_break(out);
+    end(quoted(out, text));
   }
   // The shortest text that reads back to the same double.
-  void number(double number) {
-    before_value();
-    used_ = static_cast<std::size_t>(write_number_text(number, room(kNumberTextMax)) - piece_);
-  }
+  void number(double number) { end(write_number_text(number, value_start(kNumberTextMax))); }
   void integer(std::int64_t number) { whole(number); }
   void count(std::uint64_t number) { whole(number); }
   void null() {
-    before_value();
-    std::memcpy(room(4), "null", 4);
-    used_ += 4;
+    char* out = value_start(4);
+    std::memcpy(out, "null", 4);
+    end(out + 4);
   }
 
   // Ends the text with a line break and hands on what is left; false when
@@ -91,90 +103,106 @@ class JsonOut {
     bool has_items;
   };
 
-  static constexpr std::size_t kPiece = 1 << 16;
+  static constexpr std::size_t kPiece = kReportPieceSize;
   // A text is escaped this many bytes at a time, each of which may take six.
   static constexpr std::size_t kTextChunk = 4096;
 
   // Room for `size` more bytes (at most kPiece) at the end of the piece.
   char* room(std::size_t size) {
     if (kPiece - used_ < size) hand_on();
-    return piece_ + used_;
+    return piece_.get() + used_;
   }
+  // The text written up to `out` is taken into the piece.
+  void end(char* out) { used_ = static_cast<std::size_t>(out - piece_.get()); }
   void hand_on() {
-    if (ok_ && used_ > 0) ok_ = sink_(std::string_view(piece_, used_));
+    if (ok_ && used_ > 0) ok_ = sink_(std::string_view(piece_.get(), used_));
     used_ = 0;
   }
 
-  // A list item goes on a new line; a member's value follows its key.
-  void before_value() {
-    if (!levels_.empty() && levels_.back().in_list) new_line();
+  // What a line break takes: ",\n", the indent and up to 7 blanks written
+  // past it (see `blanks`).
+  std::size_t break_room() const { return 2 * levels_.size() + 10; }
+  bool in_list() const { return !levels_.empty() && levels_.back().in_list; }
+  // Room for a value of up to `size` bytes, after the line break that a list
+  // item starts with (a member's value follows its key).
+  char* value_start(std::size_t size) {
+    char* out = room(break_room() + size);
+    return in_list() ? line_break(out) : out;
   }
-  // "," after an earlier item, then a line break and the indent of the level
-  // open now.
-  void new_line() {
+  // At `out`: "," after an earlier item of the level open now, a line break
+  // and the level's indent.
+  char* line_break(char* out) {
     Level& level = levels_.back();
-    const std::size_t indent = 2 * levels_.size();
-    char* out = room(indent + 2);
     if (level.has_items) *out++ = ',';
-    *out++ = '\n';
-    std::memset(out, ' ', indent);
-    used_ = static_cast<std::size_t>(out + indent - piece_);
     level.has_items = true;
+    *out++ = '\n';
+    return blanks(out, 2 * levels_.size());
+  }
+  // Blanks go eight at a time: up to seven land past `count`, inside the room
+  // asked for, to be written over next.
+  static char* blanks(char* out, std::size_t count) {
+    for (std::size_t i = 0; i < count; i += 8) std::memcpy(out + i, "        ", 8);
+    return out + count;
   }
   void open(char bracket, bool list) {
-    before_value();
-    *room(1) = bracket;
-    ++used_;
+    char* out = value_start(1);
+    *out = bracket;
+    end(out + 1);
     levels_.push_back(Level{list, false});
   }
   void close(char bracket) {
     const bool had_items = levels_.back().has_items;
     levels_.pop_back();
+    char* out = room(break_room());
     if (had_items) {
-      const std::size_t indent = 2 * levels_.size();
-      char* out = room(indent + 2);
       *out++ = '\n';
-      std::memset(out, ' ', indent);
-      out += indent;
-      *out++ = bracket;
-      used_ = static_cast<std::size_t>(out - piece_);
-    } else {
-      *room(1) = bracket;
-      ++used_;
+      out = blanks(out, 2 * levels_.size());
     }
+    *out = bracket;
+    end(out + 1);
   }
 
   template <typename Number>
   void whole(Number number) {
-    before_value();
-    char* out = room(24);
-    used_ = static_cast<std::size_t>(std::to_chars(out, out + 24, number).ptr - piece_);
+    constexpr std::size_t kDigits = 24;
+    char* out = value_start(kDigits);
+    end(std::to_chars(out, out + kDigits, number).ptr);
   }
 
-  void quoted(std::string_view text) {
+  // `text` escaped at `out`, which has room for 6 bytes a byte.
+  static char* escaped(char* out, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char byte : text) {
+      const auto c = static_cast<unsigned char>(byte);
+      const char escape = kEscapes[c];
+      if (escape == 0) {
+        *out++ = byte;
+        continue;
+      }
+      *out++ = '\\';
+      *out++ = escape;
+      if (escape == 'u') {
+        *out++ = '0';
+        *out++ = '0';
+        *out++ = kHex[c >> 4];
+        *out++ = kHex[c & 0xF];
+      }
+    }
+    return out;
+  }
+  static char* quoted(char* out, std::string_view text) {
+    *out++ = '"';
+    out = escaped(out, text);
+    *out++ = '"';
+    return out;
+  }
+  // A text longer than a chunk, quoted, escaped a chunk at a time.
+  void long_text(std::string_view text) {
     *room(1) = '"';
     ++used_;
     while (!text.empty()) {
       const std::size_t chunk = std::min(text.size(), kTextChunk);
-      char* out = room(6 * chunk);
-      for (std::size_t i = 0; i < chunk; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const char escape = kEscapes[c];
-        if (escape == 0) {
-          *out++ = static_cast<char>(c);
-          continue;
-        }
-        *out++ = '\\';
-        *out++ = escape;
-        if (escape == 'u') {
-          *out++ = '0';
-          *out++ = '0';
-          *out++ = kHex[c >> 4];
-          *out++ = kHex[c & 0xF];
-        }
-      }
-      used_ = static_cast<std::size_t>(out - piece_);
+      end(escaped(room(6 * chunk), text.substr(0, chunk)));
       text.remove_prefix(chunk);
     }
     *room(1) = '"';
@@ -183,9 +211,9 @@ class JsonOut {
 
   const ReportSink& sink_;
   std::vector<Level> levels_;
+  std::unique_ptr<char[]> piece_;
   std::size_t used_ = 0;
   bool ok_ = true;
-  char piece_[kPiece];
 };
 
 void write_list(JsonOut& w, const std::vector<std::string>& texts) {

@@ -41,6 +41,23 @@ TEST_F(AtomicFileTest, PiecesAppearTogetherOnCommit) {
   EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(AtomicFileTest, ManyMegabytesArriveWhole) {
+  // Past the size at which the disk is asked to start taking the text.
+  std::string error;
+  AtomicFile out;
+  std::string expected;
+  ASSERT_TRUE(out.open(target_, error)) << error;
+  for (char letter = 'a'; letter < 'k'; ++letter) {
+    const std::string piece(std::size_t{1} << 20, letter);
+    ASSERT_TRUE(out.write(piece, error)) << error;
+    expected += piece;
+  }
+  EXPECT_EQ(read(target_), "old");
+  ASSERT_TRUE(out.commit(error)) << error;
+  EXPECT_TRUE(read(target_) == expected);
+  EXPECT_EQ(entries(), 1u);
+}
+
 TEST_F(AtomicFileTest, AbandonedWriteKeepsTheOldFile) {
   {
     std::string error;

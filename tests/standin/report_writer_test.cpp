@@ -178,12 +178,14 @@ void add_numbers(Session& session) {
 // inside every part of the text.
 void add_long_texts(Session& session) {
   std::string mixed;
-  for (int i = 0; i < 200000; ++i) mixed += i % 7 == 0 ? '\x1b' : i % 5 == 0 ? '"' : 'a';
+  for (std::size_t i = 0; i < tw::standin::kReportPieceSize * 3 / 2; ++i) {
+    mixed += i % 7 == 0 ? '\x1b' : i % 5 == 0 ? '"' : 'a';
+  }
   auto object = session.create("LONG", false, false);
   object->slots.find_or_add("mixed").value = SlotValue::text(mixed);
-  object->slots.find_or_add("quotes").value = SlotValue::text(std::string(100000, '"'));
+  object->slots.find_or_add("quotes").value = SlotValue::text(std::string(tw::standin::kReportPieceSize, '"'));
   object->slots.find_or_add(std::string(70000, 'k')).value = SlotValue::list({std::string(70000, '\n')});
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 10000; ++i) {
     auto many = session.create("M-" + std::to_string(i), i % 3 == 0, false);
     for (int slot = 0; slot < i % 11; ++slot) {
       many->slots.find_or_add(std::to_string(slot)).value =
@@ -243,8 +245,8 @@ TEST(ReportWriter, HandsOnBoundedPiecesAndStopsWhenRefused) {
     return true;
   }));
   EXPECT_EQ(joined, whole);
-  EXPECT_LE(largest, std::size_t{1} << 16);
-  EXPECT_GT(whole.size(), std::size_t{4} << 16);
+  EXPECT_LE(largest, tw::standin::kReportPieceSize);
+  EXPECT_GT(whole.size(), 4 * tw::standin::kReportPieceSize);
 
   int calls = 0;
   EXPECT_FALSE(tw::standin::write_report(*session, [&](std::string_view) {
