@@ -7,6 +7,7 @@
 #include "bench/report_generator.h"
 #include "tw_init/tw_init.h"
 #include "standin/report_file.h"
+#include "standin/report_reader.h"
 #include "standin/session.h"
 
 namespace {
@@ -22,6 +23,19 @@ void BM_LoadReport(benchmark::State& state) {
                           static_cast<std::int64_t>(json.size()));
 }
 BENCHMARK(BM_LoadReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The reference reader alone: what a faulty report costs to name its fault,
+// after the fast reader gave up on it.
+void BM_LoadReportReference(benchmark::State& state) {
+  std::string json = tw::bench::generate_report(static_cast<int>(state.range(0)), 30, 100);
+  for (auto _ : state) {
+    auto session = tw::standin::load_report_reference(json);
+    benchmark::DoNotOptimize(session);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(json.size()));
+}
+BENCHMARK(BM_LoadReportReference)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteReport(benchmark::State& state) {
   auto session = tw::standin::load_report_text(

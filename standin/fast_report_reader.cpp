@@ -12,6 +12,7 @@
 // positive exponent beyond kMaxDigits (RapidJSON may call such a number too
 // big before it is converted), nesting deeper than kMaxDepth, a fault the state machine finds, a
 // failed read, and anything after the report's object.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -90,7 +91,7 @@ class Source {
       return got;
     }
     std::size_t got = std::min(size, text_.size());
-    std::memcpy(to, text_.data(), got);
+    if (got > 0) std::memcpy(to, text_.data(), got);
     text_.remove_prefix(got);
     return got;
   }
@@ -399,25 +400,20 @@ bool FastReader::read() {
 value:  // a value at at_
   switch (*at_) {
     case '{':
-      ++at_;
-      if (depth == kMaxDepth || !handler_.StartObject()) return false;
-      in_array[depth++] = false;
+    case '[': {
+      const bool array = *at_++ == '[';
+      if (depth == kMaxDepth || !(array ? handler_.StartArray() : handler_.StartObject())) return false;
+      in_array[depth++] = array;
       skip_blanks();
-      if (*at_ != '}') goto member;
+      if (*at_ != (array ? ']' : '}')) {
+        if (array) goto value;
+        goto member;
+      }
       ++at_;
       --depth;
-      if (!handler_.EndObject(0)) return false;
+      if (!(array ? handler_.EndArray(0) : handler_.EndObject(0))) return false;
       goto after_value;
-    case '[':
-      ++at_;
-      if (depth == kMaxDepth || !handler_.StartArray()) return false;
-      in_array[depth++] = true;
-      skip_blanks();
-      if (*at_ != ']') goto value;
-      ++at_;
-      --depth;
-      if (!handler_.EndArray(0)) return false;
-      goto after_value;
+    }
     case '"':
       if (!text(text_read) || !handler_.text_value(text_read)) return false;
       goto after_value;

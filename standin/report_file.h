@@ -1,11 +1,12 @@
 // Report files (JSON, UTF-8; the format is described in docs/report-format.md):
 // loading one into a new session and writing a session back out.
 //
-// Loading reads the file in pieces with RapidJSON's SAX reader straight into
-// the store (numbers read exactly or refused, a nesting-depth limit) and
-// throws `ReportError` naming the place of the first fault; nothing of a bad
-// report is kept. Loading costs time linear in the report, whatever its
-// shape. Writing is deterministic: the same session gives the same bytes,
+// Loading reads the file in pieces straight into the store (numbers read
+// exactly or refused, a nesting-depth limit) and throws `ReportError` naming
+// the place of the first fault; nothing of a bad report is kept. A fast
+// reader takes a good report; anything else is read again from the start by
+// RapidJSON's SAX reader, which names the fault (standin/report_reader.h).
+// Loading costs time linear in the report, whatever its shape. Writing is deterministic: the same session gives the same bytes,
 // numbers in their shortest form that reads back to the same double, objects
 // in store order, then one `run` entry per block run in this session (a
 // loaded report's own `run` entries are not kept). It streams: the text goes

@@ -122,7 +122,7 @@ class Handler {
   bool text_value(std::string_view text) {
     const Frame& frame = frames_.back();
     if (frame.context == Context::kObject && frame.member == Member::kSlot) {
-      object_->slots.at(slot_index_).value = SlotValue::text(text);  // what scalar() does, in short
+      object_->slots.at(slot_index_).value.set_text(text);  // what scalar() does, in short
       return true;
     }
     return scalar(Scalar{Kind::kString, 0.0, text});

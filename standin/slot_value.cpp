@@ -69,15 +69,20 @@ SlotValue::SlotValue(const CvkSlot& value) {
 
 SlotValue SlotValue::text(std::string_view text) {
   SlotValue value;
-  if (text.size() <= kShortText) {
-    value.tag_ = Tag::kShortText;
-    value.size_ = static_cast<std::uint8_t>(text.size());
-    copy_short(value.bytes_, text.data(), text.size());
-  } else {
-    value.tag_ = Tag::kLongText;
-    value.set_heap(new std::string(text));
-  }
+  value.set_text(text);
   return value;
+}
+
+void SlotValue::set_text(std::string_view text) {
+  release();
+  if (text.size() <= kShortText) {
+    tag_ = Tag::kShortText;
+    size_ = static_cast<std::uint8_t>(text.size());
+    copy_short(bytes_, text.data(), text.size());
+  } else {
+    tag_ = Tag::kLongText;
+    set_heap(new std::string(text));
+  }
 }
 
 SlotValue SlotValue::number(double number, std::string_view units) {

@@ -43,6 +43,9 @@ class SlotValue {
   ~SlotValue() { release(); }
 
   static SlotValue text(std::string_view text);
+  // Makes this value that text, in place (no value to move: the reader sets
+  // one for every slot of a report).
+  void set_text(std::string_view text);
   static SlotValue number(double number, std::string_view units = {});
   static SlotValue list(std::vector<std::string> items);
 

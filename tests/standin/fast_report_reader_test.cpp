@@ -5,9 +5,14 @@
 // reader does.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "standin/report_file.h"
 #include "standin/report_reader.h"
@@ -180,6 +185,33 @@ TEST_F(FastReportReaderFile, TokensCutByThePiecesReadAreWhole) {
   } catch (const ReportError& e) {
     EXPECT_EQ("error: " + std::string(e.what()), reference_answer(report));
     EXPECT_GT(e.line(), 6000);
+  }
+}
+
+TEST_F(FastReportReaderFile, APipeIsReadOnceByTheReferenceReader) {
+  // A pipe cannot be read again from its start: it goes to the reference
+  // reader at once, a good report and a faulty one alike.
+  const std::filesystem::path fifo = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto through_pipe = [&](const std::string& report) {
+    std::thread writer([&] {
+      int out = ::open(fifo.c_str(), O_WRONLY);
+      if (out < 0) return;
+      EXPECT_EQ(::write(out, report.data(), report.size()), static_cast<ssize_t>(report.size()));
+      ::close(out);
+    });
+    std::string answer;
+    try {
+      answer = tw::standin::write_report_text(*tw::standin::load_report_file(fifo.string()));
+    } catch (const ReportError& e) {
+      answer = std::string("error: ") + e.what();
+    }
+    writer.join();
+    return answer;
+  };
+  for (const std::string& report : {with_slot("\"a\\u00e9\""), with_slot("[1,\n2,]")}) {
+    SCOPED_TRACE(report);
+    EXPECT_EQ(through_pipe(report), reference_answer(report));
   }
 }
 
