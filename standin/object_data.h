@@ -15,6 +15,7 @@
 // still point at it, with `deleted` set: such a handle is simply invalid.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -52,6 +53,12 @@ class SlotNames {
   std::size_t folded_count() const { return first_spelling_.size(); }
 
  private:
+  // The exact spelling a caller last looked up from the same place: callers
+  // name slots with the same few texts again and again, and a spelling's
+  // folded number never changes. A hit is checked against the spelling.
+  static constexpr std::size_t kRecent = 64;
+  mutable std::array<const Name*, kRecent> recent_{};
+
   std::deque<Name> names_;                      // stable: the slots point here
   std::vector<const Name*> spellings_;          // names_ by position, for the index
   std::vector<const Name*> first_spelling_;     // by folded number

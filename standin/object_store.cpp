@@ -2,6 +2,8 @@
 #include "host/object_store.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -50,9 +52,20 @@ const SlotNames::Name& SlotNames::intern(std::string_view spelling) {
 }
 
 std::uint32_t SlotNames::folded(std::string_view name) const {
-  return by_folded_.find(hash_folded(name), [&](std::uint32_t number) {
+  const Name*& recent = recent_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % kRecent];
+  if (recent != nullptr && recent->text.size() == name.size() &&
+      std::memcmp(recent->text.data(), name.data(), name.size()) == 0) {
+    return recent->folded;
+  }
+  const std::uint32_t folded = by_folded_.find(hash_folded(name), [&](std::uint32_t number) {
     return equal_folded(first_spelling_[number]->text, name);
   });
+  if (folded != kUnknown) {
+    const std::uint32_t exact = by_spelling_.find(
+        hash_text(name), [&](std::uint32_t at) { return spellings_[at]->text == name; });
+    if (exact != PositionIndex::kNone) recent = spellings_[exact];
+  }
+  return folded;
 }
 
 // ---- Facets ----------------------------------------------------------------------

@@ -28,6 +28,30 @@ TEST(ObjectStore, SlotNamesIgnoreCaseAndKeepFirstSpellingAndOrder) {
   EXPECT_EQ(names.Items(), (std::vector<std::string>{"INLET STREAM", "Exit Stream"}));
 }
 
+// A name is found by its text wherever the text is: a caller may look up
+// one buffer again after changing what it holds.
+TEST(ObjectStore, SlotNamesAreFoundByTextNotByPlace) {
+  Report r;
+  CvkGenericObject block(r.project(), "case1.rep", "T-1", 1);
+  ASSERT_TRUE(block.IsValid());
+  block.SetValue("STAGE PRESSURE", "P");
+  block.SetValue("STAGE PRESSURF", "Q");
+  std::string name = "STAGE PRESSURE";
+  const struct {
+    const char* text;
+    bool found;
+    const char* value;
+  } cases[] = {{"STAGE PRESSURE", true, "P"}, {"STAGE PRESSURF", true, "Q"},
+               {"STAGE PRESSURX", false, ""},  {"stage pressure", true, "P"},
+               {"STAGE PRESSURE", true, "P"},  {"Stage Pressurf", true, "Q"}};
+  for (const auto& c : cases) {
+    name.replace(0, name.size(), c.text);  // the same buffer, another text
+    std::string value;
+    EXPECT_EQ(block.GetValue(name, value), c.found) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+}
+
 TEST(ObjectStore, ReadsAcrossValueKinds) {
   Report r;
   r.object("T-1")
