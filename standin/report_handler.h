@@ -60,6 +60,7 @@ struct Frame {
   bool is_array = false;
   unsigned seen = 0;        // members met, one bit each (fixed-member frames)
   Member member = Member::kSlot;
+  int bit = -1;             // the current member's bit (fixed-member frames)
 };
 
 // The slot being read when its value is a list or an object.
@@ -175,11 +176,11 @@ class Handler {
   bool end();
   bool integer(const Scalar& value, int& out, const char* what);
   bool text(const Scalar& value, std::string& out, const char* what);
-  void push(Context context, bool array) { frames_.push_back(Frame{context, {}, 0, array, 0, Member::kSlot}); }
+  void push(Context context, bool array) { frames_.push_back(Frame{context, {}, 0, array, 0, Member::kSlot, -1}); }
 
   Session& session_;
   const ReportStream* stream_;
-  std::vector<Frame> frames_{Frame{Context::kRoot, {}, 0, false, 0, Member::kSlot}};
+  std::vector<Frame> frames_{Frame{Context::kRoot, {}, 0, false, 0, Member::kSlot, -1}};
   std::unique_ptr<ReportError> error_;
 
   bool seen_format_ = false;

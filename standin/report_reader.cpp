@@ -147,6 +147,9 @@ std::string quoted(std::string_view name) {
   return out + '"';
 }
 
+// The bits of the members of a slot's value object.
+enum SlotMember { kSlotValue, kSlotUnits, kSlotText, kSlotList, kSlotFacets };
+
 // The members of the objects of fixed shape, each with its bit in Frame::seen.
 int member_bit(Context context, std::string_view name) {
   static constexpr std::string_view kTopMembers[] = {
@@ -155,6 +158,7 @@ int member_bit(Context context, std::string_view name) {
   static constexpr std::string_view kSimulatorMembers[] = {"file", "path", "type", "case_type"};
   static constexpr std::string_view kBlockMembers[] = {"name", "kind"};
   static constexpr std::string_view kSlotMembers[] = {"value", "units", "text", "list", "facets"};
+  static_assert(kSlotMembers[kSlotValue] == "value" && kSlotMembers[kSlotFacets] == "facets");
   auto find = [name](const auto& members) {
     for (std::size_t i = 0; i < std::size(members); ++i) {
       if (members[i] == name) return static_cast<int>(i);
@@ -242,7 +246,9 @@ bool Handler::number_text(std::string_view text) {
 }
 
 bool Handler::other_member(Frame& frame, std::string_view name) {
-  frame.key.assign(name);
+  // The name is kept for the places of errors; in a slot's value object no
+  // decision reads it (the member's bit tells), so without places it is not.
+  if (stream_ != nullptr || frame.context != Context::kSlotObject) frame.key.assign(name);
   if (frame.context == Context::kSkip) return true;
   return key(frame, name);
 }
@@ -258,6 +264,7 @@ bool Handler::key(Frame& frame, std::string_view name) {
       if (bit < 0) return fail("unknown member");
       if ((frame.seen & (1U << bit)) != 0) return fail("repeated member");
       frame.seen |= 1U << bit;
+      frame.bit = bit;
       return true;
     }
     case Context::kStreams:
@@ -432,21 +439,21 @@ bool Handler::scalar(const Scalar& value) {
       return true;
     }
     case Context::kSlotObject:
-      if (key == "value") {
-        if (value.kind != Kind::kNumber) return fail("\"value\" is a number");
-        slot_.has_value = true;
-        slot_.value = value.number;
-        return true;
+      switch (frame.bit) {
+        case kSlotValue:
+          if (value.kind != Kind::kNumber) return fail("\"value\" is a number");
+          slot_.has_value = true;
+          slot_.value = value.number;
+          return true;
+        case kSlotUnits:
+          slot_.has_units = true;
+          return text(value, slot_.units, "\"units\"");
+        case kSlotText:
+          slot_.has_text = true;
+          return text(value, slot_.text, "\"text\"");
+        default:
+          return fail(frame.bit == kSlotList ? "\"list\" is a JSON array" : "\"facets\" is a JSON object");
       }
-      if (key == "units") {
-        slot_.has_units = true;
-        return text(value, slot_.units, "\"units\"");
-      }
-      if (key == "text") {
-        slot_.has_text = true;
-        return text(value, slot_.text, "\"text\"");
-      }
-      return fail(key == "list" ? "\"list\" is a JSON array" : "\"facets\" is a JSON object");
     case Context::kSlotList:
       if (value.kind == Kind::kString) {
         slot_.list.emplace_back(value.text);
@@ -527,19 +534,21 @@ bool Handler::start(bool array) {
       slot_.clear();
       push(array ? Context::kSlotList : Context::kSlotObject, array);
       return true;
-    case Context::kSlotObject:
-      if (key == "list" && array) {
+    case Context::kSlotObject: {
+      const int bit = frame.bit;  // read before the push moves the frames
+      if (bit == kSlotList && array) {
         slot_.has_list = true;
         push(Context::kSlotList, true);
         return true;
       }
-      if (key == "facets" && !array) {
+      if (bit == kSlotFacets && !array) {
         push(Context::kFacets, false);
         return true;
       }
-      if (key == "list") return fail("\"list\" is a JSON array");
-      if (key == "facets") return fail("\"facets\" is a JSON object");
-      return fail(key == "value" ? "\"value\" is a number" : "expected a text");
+      if (bit == kSlotList) return fail("\"list\" is a JSON array");
+      if (bit == kSlotFacets) return fail("\"facets\" is a JSON object");
+      return fail(bit == kSlotValue ? "\"value\" is a number" : "expected a text");
+    }
     case Context::kSlotList:
       return fail("a list item is a text or a number");
     case Context::kFacets:
