@@ -43,7 +43,7 @@ using ReportSink = std::function<bool(std::string_view piece)>;
 
 // The writer hands its text on in pieces of at most this size: memory does
 // not grow with the report's size, and a file takes the text in few writes.
-inline constexpr std::size_t kReportPieceSize = std::size_t{1} << 20;
+inline constexpr std::size_t kReportPieceSize = std::size_t{256} << 10;
 
 // Writes the report to `sink` in pieces of at most kReportPieceSize bytes.
 // False when the sink refused a piece.
