@@ -16,7 +16,9 @@ double stage_number(std::string_view text) {
   if (!text.empty() && text.size() <= 9) {
     long digits = 0;
     std::size_t i = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) digits = digits * 10 + (text[i] - '0');
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      digits = digits * 10 + (text[i] - '0');
+    }
     if (i == text.size()) return static_cast<double>(digits);
   }
   double value = 0.0;
