@@ -28,10 +28,9 @@ int truncate_stage_number(double value) {
   constexpr int kLowest = INT_MIN + 1;
   constexpr int kHighest = INT_MAX - 1;
   if (std::isnan(value)) return 0;
-  double whole = std::trunc(value);
-  if (whole <= static_cast<double>(kLowest)) return kLowest;
-  if (whole >= static_cast<double>(kHighest)) return kHighest;
-  return static_cast<int>(whole);
+  if (value <= static_cast<double>(kLowest)) return kLowest;
+  if (value >= static_cast<double>(kHighest)) return kHighest;
+  return static_cast<int>(value);  // toward zero
 }
 
 int leading_stage_number(std::string_view text) {

@@ -33,6 +33,12 @@ TEST(StageNumbers, TruncationTowardZeroWithoutOverflow) {
       {-1.0e300, INT_MIN + 1},
       {std::numeric_limits<double>::infinity(), INT_MAX - 1},
       {std::numeric_limits<double>::quiet_NaN(), 0},
+      {-0.0, 0},
+      // Around the limits: a fraction short of one is truncated, not rounded.
+      {2147483645.5, 2147483645},
+      {2147483646.5, INT_MAX - 1},
+      {-2147483646.5, -2147483646},
+      {-2147483647.5, INT_MIN + 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
