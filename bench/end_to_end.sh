@@ -7,9 +7,9 @@
 #   run / script, run / floor, peak memory / report size,
 #   20 columns of 12,000 stages / 20 of 1,200, and loading alone in MB/s.
 #
-# Run by hand, not in CI. Needs the Debian packages hyperfine, python3,
-# libsimdjson-dev, g++ and time (GNU time for the peak memory), besides the
-# build's own (scripts/install-deps.sh).
+# Run by hand, not in CI. Installs what it needs first when missing
+# (scripts/install-deps.sh --bench: hyperfine, GNU time for the peak memory,
+# libsimdjson-dev for the floor, besides the build's own).
 #
 #   bench/end_to_end.sh [WORK_DIR] [RUNS]      # defaults: build-bench/e2e, 5
 set -euo pipefail
@@ -19,9 +19,7 @@ work=${1:-build-bench/e2e}
 runs=${2:-5}
 python=/usr/bin/python3   # Debian's own, as the script baseline is defined
 
-for tool in hyperfine "$python" g++ /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install hyperfine python3 g++ time libsimdjson-dev)" >&2; exit 1; }
-done
+scripts/install-deps.sh --bench
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTW_BUILD_BENCH=ON -DTW_BUILD_TESTS=OFF >/dev/null
 cmake --build build-bench -j "${TW_JOBS:-4}" >/dev/null

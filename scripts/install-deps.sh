@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing tw_init needs, when
 # they are missing. As root it installs them; otherwise it names them.
+#
+#   scripts/install-deps.sh           # build, tests, examples
+#   scripts/install-deps.sh --bench   # and what bench/end_to_end.sh runs
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
@@ -13,6 +16,10 @@ packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           gcc pkg-config binutils
           # the Python module and the Python tests (schema, module)
           python3 python3-dev pybind11-dev python3-pytest python3-jsonschema)
+if [ "${1:-}" = "--bench" ]; then
+  # the end-to-end benchmark: timing, peak memory, the floor program
+  packages+=(hyperfine time libsimdjson-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
