@@ -6,11 +6,12 @@
 // the place of the first fault; nothing of a bad report is kept. A fast
 // reader takes a good report; anything else is read again from the start by
 // RapidJSON's SAX reader, which names the fault (standin/report_reader.h).
-// Loading costs time linear in the report, whatever its shape. Writing is deterministic: the same session gives the same bytes,
-// numbers in their shortest form that reads back to the same double, objects
-// in store order, then one `run` entry per block run in this session (a
-// loaded report's own `run` entries are not kept). It streams: the text goes
-// out in pieces as it is made.
+// Loading costs time linear in the report, whatever its shape. Writing is
+// deterministic: the same session gives the same bytes, numbers in their
+// shortest form that reads back to the same double, objects in store order,
+// then one `run` entry per block run in this session (a loaded report's own
+// `run` entries are not kept). It streams: the text goes out in pieces as it
+// is made.
 //
 //   std::unique_ptr<Session> s = load_report_file("case.json");
 //   CurrentSession use(*s);
