@@ -245,14 +245,14 @@ std::string column_graph(const standin::Session& session, const std::string& blo
     if (!unit_model.empty()) label += "\n" + unit_model;
     std::vector<std::pair<std::string, std::string>> stage_slots;
     for (const standin::Slot& slot : unit->slots.slots()) {
-      const std::string folded = standin::fold_case(slot.name);
+      const std::string folded = standin::fold_case(slot.name());
       if (folded.find("DUTY") != std::string::npos && slot.value.IsNumber()) {
-        label += "\n" + slot.name + " " + value_text(slot.value);
+        label += "\n" + slot.name() + " " + value_text(slot.value);
       }
       if (folded.find("STAGE") != std::string::npos) {
         std::string stage = slot.value.IsNumber() ? number_text(slot.value.GetNumber())
                                                   : slot.value.GetText();
-        if (is_stage_text(stage)) stage_slots.emplace_back(slot.name, stage);
+        if (is_stage_text(stage)) stage_slots.emplace_back(slot.name(), stage);
       }
     }
     const std::string id = dot_string(name);

@@ -17,10 +17,10 @@ std::vector<std::pair<std::string, std::string>> printed_slots(const CvkObjectDa
   if (!object.inherits.empty()) slots.emplace_back("@inherits", in_quotes(object.inherits));
   for (const standin::Slot& slot : object.slots.slots()) {
     std::string text = value_text(slot.value);
-    for (const standin::Facet& facet : slot.facets) {
+    for (const standin::Facet& facet : slot.facets()) {
       text += " {" + facet.name + ": " + std::to_string(facet.value) + "}";
     }
-    slots.emplace_back(slot.name, std::move(text));
+    slots.emplace_back(slot.name(), std::move(text));
   }
   return slots;
 }

@@ -26,11 +26,11 @@ void print_slots(const CvkObjectData& data, bool project_stream) {
   if (!data.inherits.empty()) std::printf("  @inherits: %s\n", in_quotes(data.inherits).c_str());
 
   std::size_t width = 0;
-  for (const standin::Slot& slot : data.slots.slots()) width = std::max(width, slot.name.size());
+  for (const standin::Slot& slot : data.slots.slots()) width = std::max(width, slot.name().size());
   for (const standin::Slot& slot : data.slots.slots()) {
-    std::string line = "  " + slot.name + std::string(width - slot.name.size() + 2, ' ') +
+    std::string line = "  " + slot.name() + std::string(width - slot.name().size() + 2, ' ') +
                        value_text(slot.value);
-    for (const standin::Facet& facet : slot.facets) {
+    for (const standin::Facet& facet : slot.facets()) {
       line += "  {" + facet.name + ": " + std::to_string(facet.value) + "}";
     }
     std::printf("%s\n", line.c_str());

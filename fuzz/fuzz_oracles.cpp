@@ -21,7 +21,7 @@ namespace {
 void check_object(const CvkObjectData& object) {
   for (const standin::Slot& slot : object.slots.slots()) {
     if (slot.value.IsNumber() && !std::isfinite(slot.value.GetNumber())) {
-      fail("a non-finite number in the store", object.name + " / " + slot.name);
+      fail("a non-finite number in the store", object.name + " / " + slot.name());
     }
   }
 }

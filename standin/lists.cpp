@@ -82,7 +82,7 @@ int lo_load_list2_all(std::string_view /*file*/, std::string_view object, HostLi
   for (const tw::standin::Slot& slot : data->slots.slots()) {
     std::string text;
     tw::standin::value_text(slot.value, text);
-    names->append(slot.name, 0);
+    names->append(slot.name(), 0);
     values->append(std::move(text), 0);
   }
   return 1;

@@ -7,7 +7,7 @@
 // (`SlotNames`): the thousands of profiles of a large report share one "1"
 // to "120" and one "STAGE PRESSURE", each with the number of its upper-case
 // form, so that a slot is a name reference, a compact value (`SlotValue`) and
-// its facets ("Hidden" and the like), 32 bytes. Small objects are scanned;
+// its facets ("Hidden" and the like) in 24 bytes. Small objects are scanned;
 // an object of many slots (a stage profile) gets a hashed index on its first
 // look-up.
 //
@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,41 +95,53 @@ struct Facet {
   int type = 0;
 };
 
-// A slot's facets in the order they were set; most slots have none and
-// cost one pointer.
-class FacetList {
+// A slot: its name as first written, its value and its facets in the order
+// they were set. Most slots have no facets, so a slot is the name and the
+// value alone, 24 bytes: a slot with facets keeps its name together with
+// them in one block of its own, which the name reference then points to
+// (marked in its lowest bit, free since names are aligned).
+class Slot {
  public:
-  FacetList() = default;
-  FacetList(std::vector<Facet> facets);  // NOLINT
-  FacetList(const FacetList& other);
-  FacetList(FacetList&&) noexcept = default;
-  FacetList& operator=(const FacetList& other);
-  FacetList& operator=(FacetList&&) noexcept = default;
+  explicit Slot(const SlotNames::Name& name) : name_(reinterpret_cast<std::uintptr_t>(&name)) {}
+  Slot(const Slot& other);
+  Slot(Slot&& other) noexcept : value(std::move(other.value)), name_(other.name_) {
+    other.name_ = reinterpret_cast<std::uintptr_t>(&entry());  // the facets now belong here
+  }
+  Slot& operator=(const Slot& other);
+  Slot& operator=(Slot&& other) noexcept;
+  ~Slot() { release(); }
 
-  bool empty() const { return !facets_ || facets_->empty(); }
-  std::size_t size() const { return facets_ ? facets_->size() : 0; }
-  const Facet* begin() const { return facets_ ? facets_->data() : nullptr; }
-  const Facet* end() const { return facets_ ? facets_->data() + facets_->size() : nullptr; }
-  Facet* begin() { return facets_ ? facets_->data() : nullptr; }
-  Facet* end() { return facets_ ? facets_->data() + facets_->size() : nullptr; }
-  void push_back(Facet facet);
-
- private:
-  std::unique_ptr<std::vector<Facet>> facets_;
-};
-
-struct Slot {
-  explicit Slot(SlotName slot_name) : name(slot_name) {}  // empty, without facets
-
-  SlotName name;  // as first written
-  SlotValue value;
-  FacetList facets;
-
+  SlotName name() const { return SlotName(entry()); }
+  std::span<const Facet> facets() const;
   const Facet* find_facet(std::string_view facet) const;
   void set_facet(std::string_view facet, int value, int type);
+  // Adds a facet the caller knows to be new on this slot.
+  void add_facet(Facet facet);
+
+  SlotValue value;
+
+ private:
+  struct Faceted {
+    const SlotNames::Name* name;
+    std::vector<Facet> facets;
+  };
+  static constexpr std::uintptr_t kFaceted = 1;
+
+  bool faceted() const { return (name_ & kFaceted) != 0; }
+  Faceted* faceted_block() const { return reinterpret_cast<Faceted*>(name_ & ~kFaceted); }
+  const SlotNames::Name& entry() const {
+    return faceted() ? *faceted_block()->name : *reinterpret_cast<const SlotNames::Name*>(name_);
+  }
+  std::vector<Facet>& facets_to_change();
+  void release() noexcept {
+    if (faceted()) delete faceted_block();
+  }
+
+  std::uintptr_t name_;  // a `const SlotNames::Name*`, or a `Faceted*` | kFaceted
 };
 
-static_assert(sizeof(Slot) == 32);
+static_assert(sizeof(Slot) == 24);
+static_assert(alignof(SlotNames::Name) > 1, "the lowest bit of a name's address marks a slot with facets");
 
 // Ordered slots with case-insensitive O(1) look-up.
 class SlotTable {

@@ -70,41 +70,59 @@ std::uint32_t SlotNames::folded(std::string_view name) const {
 
 // ---- Facets ----------------------------------------------------------------------
 
-FacetList::FacetList(std::vector<Facet> facets) {
-  if (!facets.empty()) facets_ = std::make_unique<std::vector<Facet>>(std::move(facets));
+Slot::Slot(const Slot& other) : value(other.value), name_(reinterpret_cast<std::uintptr_t>(&other.entry())) {
+  if (other.faceted()) facets_to_change() = other.faceted_block()->facets;
 }
 
-FacetList::FacetList(const FacetList& other) {
-  if (other.facets_) facets_ = std::make_unique<std::vector<Facet>>(*other.facets_);
-}
-
-FacetList& FacetList::operator=(const FacetList& other) {
-  if (this != &other) *this = FacetList(other);
+Slot& Slot::operator=(const Slot& other) {
+  if (this != &other) *this = Slot(other);
   return *this;
 }
 
-void FacetList::push_back(Facet facet) {
-  if (!facets_) facets_ = std::make_unique<std::vector<Facet>>();
-  facets_->push_back(std::move(facet));
+Slot& Slot::operator=(Slot&& other) noexcept {
+  if (this != &other) {
+    release();
+    value = std::move(other.value);
+    name_ = other.name_;
+    other.name_ = reinterpret_cast<std::uintptr_t>(&entry());
+  }
+  return *this;
+}
+
+std::span<const Facet> Slot::facets() const {
+  if (!faceted()) return {};
+  return faceted_block()->facets;
+}
+
+std::vector<Facet>& Slot::facets_to_change() {
+  if (!faceted()) {
+    auto* block = new Faceted{&entry(), {}};
+    name_ = reinterpret_cast<std::uintptr_t>(block) | kFaceted;
+  }
+  return faceted_block()->facets;
 }
 
 const Facet* Slot::find_facet(std::string_view facet) const {
-  for (const Facet& f : facets) {
+  for (const Facet& f : facets()) {
     if (equal_folded(f.name, facet)) return &f;
   }
   return nullptr;
 }
 
 void Slot::set_facet(std::string_view facet, int facet_value, int type) {
-  for (Facet& f : facets) {
-    if (equal_folded(f.name, facet)) {
-      f.value = facet_value;
-      f.type = type;
-      return;
+  if (faceted()) {
+    for (Facet& f : faceted_block()->facets) {
+      if (equal_folded(f.name, facet)) {
+        f.value = facet_value;
+        f.type = type;
+        return;
+      }
     }
   }
-  facets.push_back(Facet{std::string(facet), facet_value, type});
+  add_facet(Facet{std::string(facet), facet_value, type});
 }
+
+void Slot::add_facet(Facet facet) { facets_to_change().push_back(std::move(facet)); }
 
 // ---- Slot tables ---------------------------------------------------------------
 
@@ -118,7 +136,7 @@ class SlotTable::Index {
     for (std::size_t b = bucket(folded);; b = b + 1 == buckets_.size() ? 0 : b + 1) {
       std::uint32_t entry = buckets_[b];
       if (entry == 0) return kNotFound;
-      if (slots[entry - 1].name.folded() == folded) return entry - 1;
+      if (slots[entry - 1].name().folded() == folded) return entry - 1;
     }
   }
   // The slot at `position` was just appended.
@@ -126,7 +144,7 @@ class SlotTable::Index {
     if (3 * slots.size() > 2 * buckets_.size()) {
       rebuild(slots, 2 * slots.size());
     } else {
-      insert(slots[position].name.folded(), position);
+      insert(slots[position].name().folded(), position);
     }
   }
 
@@ -142,7 +160,7 @@ class SlotTable::Index {
   }
   void rebuild(const std::vector<Slot>& slots, std::size_t room) {
     buckets_.assign(room + room / 2 + 1, 0);
-    for (std::size_t i = 0; i < slots.size(); ++i) insert(slots[i].name.folded(), i);
+    for (std::size_t i = 0; i < slots.size(); ++i) insert(slots[i].name().folded(), i);
   }
 
   std::vector<std::uint32_t> buckets_;
@@ -169,7 +187,7 @@ std::size_t SlotTable::position(std::string_view name) const {
   if (!index_ && slots_.size() > kScannedSlots) index_ = std::make_unique<Index>(slots_);
   if (index_) return index_->find(folded, slots_);
   for (std::size_t i = 0; i < slots_.size(); ++i) {
-    if (slots_[i].name.folded() == folded) return i;
+    if (slots_[i].name().folded() == folded) return i;
   }
   return kNotFound;
 }
@@ -198,7 +216,7 @@ std::size_t SlotTable::add(std::string_view name, bool& existed) {
 }
 
 Slot& SlotTable::append_new(const SlotNames::Name& name) {
-  slots_.emplace_back(SlotName(name));
+  slots_.emplace_back(name);
   if (index_) index_->added(slots_, slots_.size() - 1);
   return slots_.back();
 }
@@ -388,7 +406,7 @@ namespace {
 // The slot a write goes to, noted in the session's log of the block's writes.
 Slot& slot_to_write(CvkObjectData& data, std::string_view name) {
   Slot& slot = data.slots.find_or_add(name);
-  data.session->note_write(data, slot.name);
+  data.session->note_write(data, slot.name());
   return slot;
 }
 
@@ -449,7 +467,7 @@ int CvkValueObject::GetSlots(CStrList& names) const {
   if (!IsValid()) return 0;
   names.RemoveAll();
   names.Items().reserve(data_->slots.size());
-  for (const Slot& slot : data_->slots.slots()) names.Add(slot.name);
+  for (const Slot& slot : data_->slots.slots()) names.Add(slot.name());
   return 1;
 }
 
@@ -468,7 +486,7 @@ int CvkValueObject::LoadAllSlots(CStrList& names, CStrList& values) const {
   for (const Slot& slot : data_->slots.slots()) {
     std::string text;
     tw::standin::value_text(slot.value, text);
-    names.Add(slot.name);
+    names.Add(slot.name());
     values.Add(text);
   }
   return 1;

@@ -314,13 +314,13 @@ bool Handler::slot_key(std::string_view name) {
   const std::size_t position = object_->slots.size();
   const SlotNames::Name* interned = nullptr;
   if (previous_ != nullptr && position < previous_->slots.size()) {
-    const SlotNames::Name& there = previous_->slots.slots()[position].name.entry();
+    const SlotNames::Name& there = previous_->slots.slots()[position].name().entry();
     if (same_text(there.text, name)) interned = &there;
   }
   if (interned == nullptr) interned = &object_->slots.names().intern(name);
   if (interned->folded >= folded_seen_in_.size()) folded_seen_in_.resize(interned->folded + 1, 0);
   if (folded_seen_in_[interned->folded] == object_number_) {
-    const std::string& first = object_->slots.find(name)->name;
+    const std::string& first = object_->slots.find(name)->name().text();
     if (first == name) return fail("repeated slot");
     return fail("slot name repeats " + quoted(first) + " in another letter case");
   }
@@ -599,7 +599,7 @@ bool Handler::end() {
       } else if (slot_.has_list) {
         slot.value = SlotValue::list(std::move(slot_.list));
       }
-      slot.facets = std::move(slot_.facets);
+      for (Facet& facet : slot_.facets) slot.add_facet(std::move(facet));
       return true;
     }
     default:

@@ -224,7 +224,7 @@ void write_list(JsonOut& w, const std::vector<std::string>& texts) {
 
 void write_slot_value(JsonOut& w, const Slot& slot) {
   const SlotValue& value = slot.value;
-  if (slot.facets.empty()) {
+  if (slot.facets().empty()) {
     switch (value.GetKind()) {
       case SlotValue::Kind::kEmpty:
         w.null();
@@ -264,10 +264,10 @@ void write_slot_value(JsonOut& w, const Slot& slot) {
       write_list(w, value.GetList());
       break;
   }
-  if (!slot.facets.empty()) {
+  if (!slot.facets().empty()) {
     w.key("facets");
     w.start_object();
-    for (const Facet& facet : slot.facets) {
+    for (const Facet& facet : slot.facets()) {
       w.key(facet.name);
       w.integer(facet.value);
     }
@@ -288,7 +288,7 @@ void write_object(JsonOut& w, const CvkObjectData& object) {
     w.text(object.inherits);
   }
   for (const Slot& slot : object.slots.slots()) {
-    w.key(slot.name);
+    w.key(slot.name());
     write_slot_value(w, slot);
   }
   w.end_object();

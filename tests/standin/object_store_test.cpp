@@ -6,6 +6,7 @@
 
 #include "host/object_store.h"
 #include "host/services.h"
+#include "standin/object_data.h"
 #include "tests/support/report_builder.h"
 
 namespace {
@@ -158,6 +159,41 @@ TEST(ObjectStore, FacetsDeleteSlotsAndAddSlots) {
   ASSERT_TRUE(block.LoadAllSlots(names, values));
   EXPECT_EQ(names.Items(), (std::vector<std::string>{"B", "C"}));
   EXPECT_EQ(values.Items(), (std::vector<std::string>{"b", ""}));
+}
+
+// A slot's facets live apart from the slot itself: they must follow the slot
+// when the table grows or closes a gap, and a copy must own its own.
+TEST(ObjectStore, FacetsFollowTheirSlotThroughMovesAndCopies) {
+  tw::standin::SlotTable table;
+  table.find_or_add("Z");
+  table.find_or_add("A").set_facet("Hidden", 1, 4);
+  table.find("a")->set_facet("Locked", -3, 0);
+  table.find("A")->set_facet("hidden", 2, 4);  // the facet already there, in another case
+  table.find("A")->value = tw::standin::SlotValue::text("guid-1");
+  for (int i = 0; i < 200; ++i) table.find_or_add("S" + std::to_string(i));  // the table grows
+  ASSERT_TRUE(table.remove("Z"));                                            // and closes the gap
+
+  auto facets_of = [](const tw::standin::Slot& slot) {
+    std::vector<std::pair<std::string, int>> facets;
+    for (const tw::standin::Facet& f : slot.facets()) facets.emplace_back(f.name, f.value);
+    return facets;
+  };
+  const std::vector<std::pair<std::string, int>> expected{{"Hidden", 2}, {"Locked", -3}};
+  tw::standin::Slot& a = table.at(0);
+  EXPECT_EQ(a.name().text(), "A");
+  EXPECT_EQ(a.value.text(), "guid-1");
+  EXPECT_EQ(facets_of(a), expected);
+  EXPECT_TRUE(table.find("S0")->facets().empty());
+
+  tw::standin::Slot copy = a;
+  copy.set_facet("Hidden", 7, 4);
+  EXPECT_EQ(facets_of(a), expected);
+  table.at(1) = copy;  // S0 now a copy of the changed copy: its name and facets
+  EXPECT_EQ(table.at(1).name().text(), "A");
+  EXPECT_EQ(table.at(1).find_facet("HIDDEN")->value, 7);
+  table.at(1) = tw::standin::Slot(table.at(2));  // and back to one without facets
+  EXPECT_TRUE(table.at(1).facets().empty());
+  EXPECT_EQ(facets_of(a), expected);
 }
 
 TEST(ObjectStore, DeletedObjectHandlesAreInvalidAndRecreationKeepsPlace) {

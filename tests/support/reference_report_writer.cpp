@@ -69,7 +69,7 @@ void write_list(JsonWriter& w, const std::vector<std::string>& texts) {
 
 void write_slot_value(JsonWriter& w, const standin::Slot& slot) {
   const standin::SlotValue& value = slot.value;
-  if (slot.facets.empty()) {
+  if (slot.facets().empty()) {
     switch (value.GetKind()) {
       case standin::SlotValue::Kind::kEmpty:
         w.Null();
@@ -109,10 +109,10 @@ void write_slot_value(JsonWriter& w, const standin::Slot& slot) {
       write_list(w, value.GetList());
       break;
   }
-  if (!slot.facets.empty()) {
+  if (!slot.facets().empty()) {
     write_key(w, "facets");
     w.StartObject();
-    for (const standin::Facet& facet : slot.facets) {
+    for (const standin::Facet& facet : slot.facets()) {
       write_key(w, facet.name);
       w.Int(facet.value);
     }
@@ -133,7 +133,7 @@ void write_object(JsonWriter& w, const CvkObjectData& object) {
     write_text(w, object.inherits);
   }
   for (const standin::Slot& slot : object.slots.slots()) {
-    write_key(w, slot.name);
+    write_key(w, slot.name());
     write_slot_value(w, slot);
   }
   w.EndObject();
