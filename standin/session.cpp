@@ -9,17 +9,16 @@
 
 namespace tw::standin {
 
-namespace {
+Session* session_detail::current = nullptr;
 
-Session* g_current = nullptr;
+namespace {
 
 // The cursor shown before the library's first SetCursor: a stand-in arrow.
 char g_arrow_cursor = 0;
 
 }  // namespace
 
-Session* current_session() { return g_current; }
-void make_current(Session* session) { g_current = session; }
+void make_current(Session* session) { session_detail::current = session; }
 
 Session::Session() : created_list_(list2_create()) { cursor_.current = &g_arrow_cursor; }
 
@@ -38,7 +37,7 @@ Session::~Session() {
                                static_cast<CvkValueObject*>(flowsheet_area_.get())}) {
     if (host != nullptr && host->Data()) host->Data()->session = nullptr;
   }
-  if (g_current == this) g_current = nullptr;
+  if (session_detail::current == this) session_detail::current = nullptr;
 }
 
 std::size_t Session::NameSpace::position(std::string_view name) const {
@@ -149,23 +148,21 @@ std::vector<std::shared_ptr<CvkObjectData>> Session::own_host_objects() const {
 
 HostList* Session::created_objects() { return created_list_.get(); }
 
+namespace {
+
+bool same_status(const StatusRecord& line, int percent, int code, std::string_view text) {
+  return line.percent == percent && line.code == code && line.text.size() == text.size() &&
+         same_bytes(line.text.data(), text.data(), text.size());
+}
+
+}  // namespace
+
 Session::RecentStatus Session::intern_status(int percent, int code, std::string_view text) {
-  auto same = [&](const StatusRecord& line) {
-    return line.percent == percent && line.code == code && line.text.size() == text.size() &&
-           std::memcmp(line.text.data(), text.data(), text.size()) == 0;
-  };
-  // A stage search writes the same two lines in turn, stage after stage: the
-  // line two back is the likeliest, then the line just written.
-  if (recent_status_[1].line != nullptr && same(*recent_status_[1].line)) {
-    std::swap(recent_status_[0], recent_status_[1]);
-    return recent_status_[0];
-  }
-  if (recent_status_[0].line != nullptr && same(*recent_status_[0].line)) return recent_status_[0];
   const std::uint64_t hash =
       hash_text(text) ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(percent)) << 40) ^
       (static_cast<std::uint64_t>(static_cast<std::uint32_t>(code)) << 52);
-  std::uint32_t number =
-      status_index_.find(hash, [&](std::uint32_t at) { return same(status_lines_[at]); });
+  std::uint32_t number = status_index_.find(
+      hash, [&](std::uint32_t at) { return same_status(status_lines_[at], percent, code, text); });
   if (number == PositionIndex::kNone) {
     number = static_cast<std::uint32_t>(status_lines_.size());
     status_lines_.push_back(StatusRecord{percent, code, std::string(text)});
@@ -178,7 +175,18 @@ Session::RecentStatus Session::intern_status(int percent, int code, std::string_
 }
 
 void Session::record_status(int percent, int code, std::string_view text) {
-  const RecentStatus line = intern_status(percent, code, text);
+  // A stage search writes the same two lines in turn, stage after stage: the
+  // line two back is the likeliest, then the line just written.
+  RecentStatus line;
+  if (recent_status_[1].line != nullptr && same_status(*recent_status_[1].line, percent, code, text)) {
+    std::swap(recent_status_[0], recent_status_[1]);
+    line = recent_status_[0];
+  } else if (recent_status_[0].line != nullptr &&
+             same_status(*recent_status_[0].line, percent, code, text)) {
+    line = recent_status_[0];
+  } else {
+    line = intern_status(percent, code, text);
+  }
   status_.push_back(line.number);
   std::uint32_t& position = run_position_[line.number];
   if (position == 0) {

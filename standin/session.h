@@ -245,9 +245,10 @@ class Session : public CvkUserInstance {
     std::uint32_t number = PositionIndex::kNone;
     const StatusRecord* line = nullptr;
   };
-  // The line's number, added when it is new. The two lines written last are
-  // kept, so that a repeat costs one comparison.
-  RecentStatus intern_status(int percent, int code, std::string_view text);
+  // The line's number, added when it is new; it becomes the line written
+  // last. The two lines written last are kept (`recent_status_`), so that a
+  // repeat costs one comparison and no look-up.
+  [[gnu::noinline]] RecentStatus intern_status(int percent, int code, std::string_view text);
   void clear_status();
 
   std::deque<StatusRecord> status_lines_;  // stable addresses: run entries point here
@@ -276,8 +277,13 @@ class Session : public CvkUserInstance {
   std::vector<RunEntry> runs_;
 };
 
+namespace session_detail {
+extern Session* current;  // set through make_current and CurrentSession only
+}
+
 // The session the free host functions work on; null when there is none.
-Session* current_session();
+// Inline: the library calls through it for every status line it writes.
+inline Session* current_session() { return session_detail::current; }
 void make_current(Session* session);
 
 // Makes a session current for its lifetime and restores the one before.

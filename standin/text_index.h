@@ -51,6 +51,21 @@ inline std::uint64_t upper_case(std::uint64_t word) {
   return word - (lower >> 2);
 }
 
+}  // namespace text_hash_detail
+
+// Whether `n` bytes at `a` and at `b` are the same. Texts of 8 to 32 bytes
+// (status lines, slot and stream names) are compared a word at a time
+// without a library call: they are compared millions of times.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) {
+  using text_hash_detail::word_at;
+  if (n < 8 || n > 32) return std::memcmp(a, b, n) == 0;
+  const std::uint64_t ends = (word_at(a, 8) ^ word_at(b, 8)) | (word_at(a + n - 8, 8) ^ word_at(b + n - 8, 8));
+  if (n <= 16 || ends != 0) return ends == 0;
+  return ((word_at(a + 8, 8) ^ word_at(b + 8, 8)) | (word_at(a + n - 16, 8) ^ word_at(b + n - 16, 8))) == 0;
+}
+
+namespace text_hash_detail {
+
 template <bool kFolded>
 std::uint64_t hash(std::string_view text) {
   std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ text.size();
