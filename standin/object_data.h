@@ -161,8 +161,13 @@ class SlotTable {
   // Position of the slot of that name, added (empty, at the end) when
   // missing; `existed` tells which.
   std::size_t add(std::string_view name, bool& existed);
-  // Adds a slot whose name the caller knows to be new in this table.
-  Slot& append_new(const SlotNames::Name& name);
+  // Adds a slot whose name the caller knows to be new in this table (inline:
+  // the reader adds every slot of a report so).
+  Slot& append_new(const SlotNames::Name& name) {
+    Slot& slot = slots_.emplace_back(name);
+    if (index_) index_last();
+    return slot;
+  }
   Slot& at(std::size_t position) { return slots_[position]; }
   // Removes the slot; false when there was none.
   bool remove(std::string_view name);
@@ -178,6 +183,7 @@ class SlotTable {
   class Index;
   static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
   std::size_t position(std::string_view name) const;
+  void index_last();  // the index takes in the slot appended last
 
   std::shared_ptr<SlotNames> names_;
   std::vector<Slot> slots_;

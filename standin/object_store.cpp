@@ -215,11 +215,7 @@ std::size_t SlotTable::add(std::string_view name, bool& existed) {
   return slots_.size() - 1;
 }
 
-Slot& SlotTable::append_new(const SlotNames::Name& name) {
-  slots_.emplace_back(name);
-  if (index_) index_->added(slots_, slots_.size() - 1);
-  return slots_.back();
-}
+void SlotTable::index_last() { index_->added(slots_, slots_.size() - 1); }
 
 bool SlotTable::remove(std::string_view name) {
   std::size_t found = position(name);

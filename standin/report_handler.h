@@ -171,6 +171,7 @@ class Handler {
   bool other_member(Frame& frame, std::string_view name);
   bool key(Frame& frame, std::string_view name);
   bool slot_key(std::string_view name);
+  [[gnu::noinline]] bool repeated_slot(std::string_view name);  // the error of a name seen before
   bool scalar(const Scalar& value);
   bool start(bool array);
   bool end();

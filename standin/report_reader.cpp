@@ -297,37 +297,32 @@ bool Handler::key(Frame& frame, std::string_view name) {
   }
 }
 
-namespace {
-// Exact equality, without a call for the short names most slots have.
-inline bool same_text(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  if (a.size() >= 8) return std::memcmp(a.data(), b.data(), a.size()) == 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-}  // namespace
-
 bool Handler::slot_key(std::string_view name) {
-  if (name.empty()) return fail("a slot name is not empty");
+  // Most objects repeat the slot names of the object before them, in order.
   const std::size_t position = object_->slots.size();
   const SlotNames::Name* interned = nullptr;
   if (previous_ != nullptr && position < previous_->slots.size()) {
     const SlotNames::Name& there = previous_->slots.slots()[position].name().entry();
-    if (same_text(there.text, name)) interned = &there;
+    if (there.text.size() == name.size() && same_bytes(there.text.data(), name.data(), name.size())) {
+      interned = &there;
+    }
   }
-  if (interned == nullptr) interned = &object_->slots.names().intern(name);
+  if (interned == nullptr) {
+    if (name.empty()) return fail("a slot name is not empty");
+    interned = &object_->slots.names().intern(name);
+  }
   if (interned->folded >= folded_seen_in_.size()) folded_seen_in_.resize(interned->folded + 1, 0);
-  if (folded_seen_in_[interned->folded] == object_number_) {
-    const std::string& first = object_->slots.find(name)->name().text();
-    if (first == name) return fail("repeated slot");
-    return fail("slot name repeats " + quoted(first) + " in another letter case");
-  }
+  if (folded_seen_in_[interned->folded] == object_number_) return repeated_slot(name);
   folded_seen_in_[interned->folded] = object_number_;
   object_->slots.append_new(*interned);
   slot_index_ = position;
   return true;
+}
+
+bool Handler::repeated_slot(std::string_view name) {
+  const std::string& first = object_->slots.find(name)->name().text();
+  if (first == name) return fail("repeated slot");
+  return fail("slot name repeats " + quoted(first) + " in another letter case");
 }
 
 bool Handler::scalar(const Scalar& value) {

@@ -5,22 +5,6 @@
 
 namespace tw::standin {
 
-namespace {
-// Copies the few bytes (at most 16) of a short text or units with
-// fixed-size moves: a value is made for every slot of a report.
-inline void copy_short(char* to, const char* from, std::size_t size) {
-  if (size >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + size - 8, from + size - 8, 8);
-  } else if (size >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + size - 4, from + size - 4, 4);
-  } else {
-    for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
-  }
-}
-}  // namespace
-
 template <typename T>
 T* SlotValue::heap() const {
   T* pointer = nullptr;
@@ -73,7 +57,7 @@ SlotValue SlotValue::text(std::string_view text) {
   return value;
 }
 
-void SlotValue::set_text(std::string_view text) {
+void SlotValue::set_other_text(std::string_view text) {
   release();
   if (text.size() <= kShortText) {
     tag_ = Tag::kShortText;

@@ -53,12 +53,21 @@ inline std::uint64_t upper_case(std::uint64_t word) {
 
 }  // namespace text_hash_detail
 
-// Whether `n` bytes at `a` and at `b` are the same. Texts of 8 to 32 bytes
-// (status lines, slot and stream names) are compared a word at a time
-// without a library call: they are compared millions of times.
+// Whether `n` bytes at `a` and at `b` are the same. Texts of up to 32 bytes
+// (status lines, slot and stream names, stage labels) are compared a word at
+// a time without a library call: they are compared millions of times.
 inline bool same_bytes(const char* a, const char* b, std::size_t n) {
   using text_hash_detail::word_at;
-  if (n < 8 || n > 32) return std::memcmp(a, b, n) == 0;
+  if (n > 32) return std::memcmp(a, b, n) == 0;
+  if (n < 8) {
+    if (n < 4) {
+      for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
+      }
+      return true;
+    }
+    return ((word_at(a, 4) ^ word_at(b, 4)) | (word_at(a + n - 4, 4) ^ word_at(b + n - 4, 4))) == 0;
+  }
   const std::uint64_t ends = (word_at(a, 8) ^ word_at(b, 8)) | (word_at(a + n - 8, 8) ^ word_at(b + n - 8, 8));
   if (n <= 16 || ends != 0) return ends == 0;
   return ((word_at(a + 8, 8) ^ word_at(b + 8, 8)) | (word_at(a + n - 16, 8) ^ word_at(b + n - 16, 8))) == 0;
