@@ -169,8 +169,13 @@ class JsonOut {
     end(std::to_chars(out, out + kDigits, number).ptr);
   }
 
-  // `text` escaped at `out`, which has room for 6 bytes a byte.
+  // `text` escaped at `out`, which has room for 6 bytes a byte. Most texts
+  // need no escape and are copied whole.
   static char* escaped(char* out, std::string_view text) {
+    if (!needs_escape(text)) {
+      copy(out, text);
+      return out + text.size();
+    }
     static constexpr char kHex[] = "0123456789ABCDEF";
     for (const char byte : text) {
       const auto c = static_cast<unsigned char>(byte);
@@ -189,6 +194,39 @@ class JsonOut {
       }
     }
     return out;
+  }
+  // Whether a byte of `text` is escaped: eight bytes at a time, then the
+  // bytes left one by one without a branch.
+  static bool needs_escape(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    auto has_zero = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+    const char* at = text.data();
+    std::size_t left = text.size();
+    for (; left >= 8; at += 8, left -= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, at, 8);
+      const std::uint64_t control = (word - 0x20 * kOnes) & ~word & kHighs;  // a byte below 0x20
+      if ((control | has_zero(word ^ ('"' * kOnes)) | has_zero(word ^ ('\\' * kOnes))) != 0) return true;
+    }
+    char any = 0;
+    for (std::size_t i = 0; i < left; ++i) any = static_cast<char>(any | kEscapes[static_cast<unsigned char>(at[i])]);
+    return any != 0;
+  }
+  // `text` at `out`: the short texts most are with two fixed-size moves.
+  static void copy(char* out, std::string_view text) {
+    const std::size_t n = text.size();
+    if (n > 16) {
+      std::memcpy(out, text.data(), n);
+    } else if (n >= 8) {
+      std::memcpy(out, text.data(), 8);
+      std::memcpy(out + n - 8, text.data() + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(out, text.data(), 4);
+      std::memcpy(out + n - 4, text.data() + n - 4, 4);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) out[i] = text[i];
+    }
   }
   static char* quoted(char* out, std::string_view text) {
     *out++ = '"';
