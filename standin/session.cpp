@@ -41,7 +41,10 @@ Session::~Session() {
 }
 
 std::size_t Session::NameSpace::position(std::string_view name) const {
-  std::uint32_t found = index.find(hash_text(name), [&](std::uint32_t at) { return order[at].name == name; });
+  std::uint32_t found = index.find(hash_text(name), [&](std::uint32_t at) {
+    const std::string& there = order[at].name;
+    return there.size() == name.size() && same_bytes(there.data(), name.data(), name.size());
+  });
   return found == PositionIndex::kNone ? kMissing : found;
 }
 
