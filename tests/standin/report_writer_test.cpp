@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -257,3 +258,49 @@ TEST(ReportWriter, HandsOnBoundedPiecesAndStopsWhenRefused) {
 }
 
 }  // namespace
+
+// Helper threads make the text of objects and run entries in batches:
+// whatever the batches, the bytes are those of one thread, the pieces stay
+// bounded, and a refused piece or a sink that throws stops the writing
+// (helpers that ran ahead included) without a hang.
+TEST(ReportWriter, HelperThreadsWriteTheSameBytes) {
+  auto session = load_report_text(kEveryKind);
+  add_long_texts(*session);
+  for (int i = 0; i < 40; ++i) {
+    session->run(i % 4 == 0 ? "V-100" : "T-101", i % 4 == 0 ? 1 : 0,
+                 i % 3 == 0 ? &run_leaving_nothing : &run_leaving_every_record);
+  }
+  const std::string whole = write_report_text(*session);
+  const struct {
+    unsigned helpers;
+    std::size_t batch_slots;
+  } cases[] = {{1, 1}, {3, 7}, {4, 500}, {2, std::size_t{1} << 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.helpers) + " helpers, batches of " + std::to_string(c.batch_slots));
+    tw::standin::WriteOptions options;
+    options.helpers = c.helpers;
+    options.batch_slots = c.batch_slots;
+    std::string joined;
+    std::size_t largest = 0;
+    EXPECT_TRUE(tw::standin::write_report(
+        *session,
+        [&](std::string_view piece) {
+          joined += piece;
+          largest = std::max(largest, piece.size());
+          return true;
+        },
+        options));
+    EXPECT_TRUE(joined == whole) << first_difference(joined, whole);
+    EXPECT_LE(largest, tw::standin::kReportPieceSize);
+
+    for (int accepted : {0, 3}) {
+      int calls = 0;
+      EXPECT_FALSE(tw::standin::write_report(
+          *session, [&](std::string_view) { return calls++ < accepted; }, options));
+      EXPECT_EQ(calls, accepted + 1) << "nothing is handed on after a refused piece";
+    }
+    EXPECT_THROW(tw::standin::write_report(
+                     *session, [](std::string_view) -> bool { throw std::runtime_error("disk gone"); }, options),
+                 std::runtime_error);
+  }
+}
