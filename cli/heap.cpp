@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
@@ -22,6 +24,30 @@ constexpr std::uintmax_t kLargeReport = std::uintmax_t{16} << 20;
 constexpr std::uintmax_t kStoreFactor = 3;
 constexpr std::uintmax_t kMostReserved = std::uintmax_t{512} << 20;
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+// How much of the stretch a store fills, in times its report: about two.
+constexpr std::uintmax_t kFilledFactor = 2;
+
+#ifdef TW_HEAP_HINTS
+// Fresh memory costs the system time to clear (on a virtual machine up to a
+// millisecond a MiB) when it is first written. A helper thread asks the
+// system to fault in [start, end) ahead of the store, a few huge pages at a
+// time, so that the clearing runs beside the loading. It writes nothing
+// itself (MADV_POPULATE_WRITE only maps the pages), so it cannot race with
+// the allocator; a system without it refuses the first request, and that
+// ends the thread.
+void fault_in_beside(std::uintptr_t start, std::uintptr_t end) {
+  static constexpr std::uintptr_t kStep = 2 * kHugePage;
+  try {
+    std::thread([start, end] {
+      for (std::uintptr_t at = start; at < end; at += kStep) {
+        if (madvise(reinterpret_cast<void*>(at), std::min(kStep, end - at), MADV_POPULATE_WRITE) != 0) return;
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread: the store faults its memory in itself.
+  }
+}
+#endif
 
 }  // namespace
 
@@ -48,7 +74,11 @@ void prepare_heap_for_report(std::uintmax_t report_bytes) {
     const std::uintptr_t start =
         (reinterpret_cast<std::uintptr_t>(before) + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(after) & ~(kHugePage - 1);
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    if (end > start) {
+      madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+      const std::uintptr_t filled = (report_bytes * kFilledFactor + kHugePage - 1) & ~(kHugePage - 1);
+      fault_in_beside(start, start + std::min<std::uintptr_t>(filled, end - start));
+    }
   }
   std::free(growth);
   growth = nullptr;

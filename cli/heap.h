@@ -3,7 +3,9 @@
 // 4 KiB page at a time cost about a third of the loading time. Before the
 // first large report is read, the heap is grown once by about what its store
 // will take and that stretch is marked for transparent huge pages, so that
-// the system maps it in 2 MiB pages. Linux with glibc's allocator only;
+// the system maps it in 2 MiB pages; a helper thread has the system fault in
+// the part the store will fill ahead of it, so that clearing the fresh
+// memory runs beside the loading. Linux with glibc's allocator only;
 // elsewhere, under another allocator (the sanitizers', valgrind's) or for a
 // small report it does nothing.
 //
