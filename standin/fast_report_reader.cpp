@@ -13,13 +13,20 @@
 // big before it is converted), nesting deeper than kMaxDepth, a fault the state machine finds, a
 // failed read, and anything after the report's object.
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -215,9 +222,12 @@ void append_utf8(std::string& out, unsigned long code) {
   }
 }
 
+// `Events` takes what the reader finds: the state machine itself, or the
+// events of a reader on a thread of its own (`EventWriter`).
+template <typename Events>
 class FastReader {
  public:
-  FastReader(Source& source, Handler& handler) : source_(source), handler_(handler), at_(source.begin()) {}
+  FastReader(Source& source, Events& handler) : source_(source), handler_(handler), at_(source.begin()) {}
 
   // The whole report through the handler; false when the reader gave up
   // (or the handler refused an event).
@@ -259,12 +269,13 @@ class FastReader {
   bool number();
 
   Source& source_;
-  Handler& handler_;
+  Events& handler_;
   const char* at_;
   std::string decoded_;  // a text with escapes
 };
 
-bool FastReader::text_with_more(std::string_view& out) {
+template <typename Events>
+bool FastReader<Events>::text_with_more(std::string_view& out) {
   // Offsets from at_ (the opening quote), which a read of more bytes moves.
   std::size_t scan = 1;       // where the plain run being scanned starts
   std::size_t copied = 1;     // with an escape met: decoded_ holds the text up to here
@@ -341,7 +352,8 @@ bool FastReader::text_with_more(std::string_view& out) {
   }
 }
 
-bool FastReader::number() {
+template <typename Events>
+bool FastReader<Events>::number() {
   for (;;) {
     const char* at = at_;
     if (*at == '-') ++at;
@@ -385,7 +397,8 @@ bool FastReader::number() {
   }
 }
 
-bool FastReader::read() {
+template <typename Events>
+bool FastReader<Events>::read() {
   want(kByteOrderMark.size());
   if (std::string_view(at_, static_cast<std::size_t>(source_.end() - at_)).substr(0, 3) == kByteOrderMark) {
     at_ += kByteOrderMark.size();
@@ -462,8 +475,242 @@ after_value:
 std::unique_ptr<Session> load(Source& source) {
   std::unique_ptr<Session> session = new_report_session();
   Handler handler(*session, nullptr);
-  FastReader reader(source, handler);
+  FastReader<Handler> reader(source, handler);
   if (!reader.read() || source.failed()) return nullptr;
+  handler.finish();
+  if (handler.failed()) return nullptr;
+  return session;
+}
+
+// ---- Reading on two threads -------------------------------------------------
+//
+// Tokenizing is about half of the reading and building the store the other
+// half: on two threads, a reader thread tokenizes into events, kept in
+// chunks handed over in order, and the calling thread replays them into the
+// state machine. The events are those the state machine would have had
+// from the reader directly, with the same texts.
+
+enum Event : char {
+  kStartObject,
+  kEndObject,
+  kStartArray,
+  kEndArray,
+  kMember,  // with a text: the member's name
+  kText,    // with a text
+  kNumber,  // with a text: the number as written
+  kTrue,
+  kFalse,
+  kNull,
+  kEndRead,    // the report was read to its end
+  kEndGaveUp,  // the reader gave up
+};
+
+// Events one after another: a byte each, and for the three with a text its
+// length (four bytes) and its bytes.
+struct EventChunk {
+  static constexpr std::size_t kSize = std::size_t{1} << 20;
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+};
+
+// The chunks from the reader thread to the calling thread, at most a few
+// ahead; chunks handed back are used again.
+class EventPipe {
+ public:
+  // Reader side. False when the calling thread stopped taking chunks.
+  bool push(EventChunk chunk) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopped_ || full_.size() < kAhead; });
+    if (stopped_) return false;
+    full_.push_back(std::move(chunk));
+    changed_.notify_all();
+    return true;
+  }
+  EventChunk empty_chunk(std::size_t at_least) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (!free_.empty() && free_.back().capacity >= at_least) {
+        EventChunk chunk = std::move(free_.back());
+        free_.pop_back();
+        return chunk;
+      }
+    }
+    EventChunk chunk;
+    chunk.capacity = std::max(EventChunk::kSize, at_least);
+    chunk.bytes = std::make_unique_for_overwrite<char[]>(chunk.capacity);
+    return chunk;
+  }
+  void done_writing() {
+    const std::lock_guard lock(mutex_);
+    writing_ = false;
+    changed_.notify_all();
+  }
+  // Calling side. False when no chunk is left and none will come.
+  bool pop(EventChunk& chunk) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !full_.empty() || !writing_; });
+    if (full_.empty()) return false;
+    chunk = std::move(full_.front());
+    full_.pop_front();
+    changed_.notify_all();
+    return true;
+  }
+  void hand_back(EventChunk chunk) {
+    chunk.size = 0;
+    const std::lock_guard lock(mutex_);
+    free_.push_back(std::move(chunk));
+  }
+  void stop() {
+    const std::lock_guard lock(mutex_);
+    stopped_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  static constexpr std::size_t kAhead = 4;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<EventChunk> full_;
+  std::vector<EventChunk> free_;
+  bool writing_ = true;
+  bool stopped_ = false;
+};
+
+// What the reader thread's FastReader hands its events to.
+class EventWriter {
+ public:
+  explicit EventWriter(EventPipe& pipe) : pipe_(pipe), chunk_(pipe.empty_chunk(EventChunk::kSize)) {}
+
+  bool StartObject() { return put(kStartObject); }
+  bool EndObject(unsigned) { return put(kEndObject); }
+  bool StartArray() { return put(kStartArray); }
+  bool EndArray(unsigned) { return put(kEndArray); }
+  bool member(std::string_view name) { return put(kMember, name); }
+  bool text_value(std::string_view text) { return put(kText, text); }
+  bool number_text(std::string_view text) { return put(kNumber, text); }
+  bool Bool(bool value) { return put(value ? kTrue : kFalse); }
+  bool Null() { return put(kNull); }
+  // The last event, and the chunk it is in handed over.
+  void end(bool read) {
+    if (put(read ? kEndRead : kEndGaveUp)) pipe_.push(std::exchange(chunk_, EventChunk{}));
+  }
+
+ private:
+  bool put(Event event) {
+    if (chunk_.size == chunk_.capacity && !next_chunk(1)) return false;
+    chunk_.bytes[chunk_.size++] = event;
+    return true;
+  }
+  bool put(Event event, std::string_view text) {
+    if (text.size() > UINT32_MAX) return false;  // gives up: the reference reader takes it
+    const std::size_t need = 1 + sizeof(std::uint32_t) + text.size();
+    // Room for sixteen bytes more: a short text is copied as two words.
+    if (chunk_.capacity - chunk_.size < need + 16 && !next_chunk(need + 16)) return false;
+    char* at = chunk_.bytes.get() + chunk_.size;
+    *at++ = event;
+    const auto length = static_cast<std::uint32_t>(text.size());
+    std::memcpy(at, &length, sizeof length);
+    at += sizeof length;
+    if (text.size() <= 16 && text.size() >= 8) {
+      std::memcpy(at, text.data(), 8);
+      std::memcpy(at + text.size() - 8, text.data() + text.size() - 8, 8);
+    } else if (text.size() < 8 && text.size() >= 4) {
+      std::memcpy(at, text.data(), 4);
+      std::memcpy(at + text.size() - 4, text.data() + text.size() - 4, 4);
+    } else {
+      std::memcpy(at, text.data(), text.size());
+    }
+    chunk_.size += need;
+    return true;
+  }
+  // The chunk handed over and a new one with room for `need` bytes; false
+  // (and no chunk) when the calling thread stopped taking them.
+  bool next_chunk(std::size_t need) {
+    if (!pipe_.push(std::exchange(chunk_, EventChunk{}))) return false;
+    chunk_ = pipe_.empty_chunk(need);
+    return true;
+  }
+
+  EventPipe& pipe_;
+  EventChunk chunk_;
+};
+
+// The events replayed into the state machine: true when the reader read the
+// report to its end and the state machine took every event.
+bool replay(EventPipe& pipe, Handler& handler) {
+  EventChunk chunk;
+  while (pipe.pop(chunk)) {
+    const char* at = chunk.bytes.get();
+    const char* const end = at + chunk.size;
+    while (at < end) {
+      const auto event = static_cast<Event>(*at++);
+      std::string_view text;
+      if (event == kMember || event == kText || event == kNumber) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, at, sizeof length);
+        text = std::string_view(at + sizeof length, length);
+        at += sizeof length + length;
+      }
+      bool taken = true;
+      switch (event) {
+        case kStartObject: taken = handler.StartObject(); break;
+        case kEndObject: taken = handler.EndObject(0); break;
+        case kStartArray: taken = handler.StartArray(); break;
+        case kEndArray: taken = handler.EndArray(0); break;
+        case kMember: taken = handler.member(text); break;
+        case kText: taken = handler.text_value(text); break;
+        case kNumber: taken = handler.number_text(text); break;
+        case kTrue: taken = handler.Bool(true); break;
+        case kFalse: taken = handler.Bool(false); break;
+        case kNull: taken = handler.Null(); break;
+        case kEndRead: return true;
+        case kEndGaveUp: return false;
+      }
+      if (!taken) return false;
+    }
+    pipe.hand_back(std::move(chunk));
+  }
+  return false;  // the reader thread ended without a last event
+}
+
+std::unique_ptr<Session> load_on_two_threads(Source& source) {
+  std::unique_ptr<Session> session = new_report_session();
+  Handler handler(*session, nullptr);
+  EventPipe pipe;
+  bool read = false;
+  {
+    std::thread reader_thread;
+    try {
+      reader_thread = std::thread([&source, &pipe] {
+        struct Done {
+          EventPipe& pipe;
+          ~Done() { pipe.done_writing(); }
+        } done{pipe};
+        try {
+          EventWriter events(pipe);
+          FastReader<EventWriter> reader(source, events);
+          const bool whole = reader.read() && !source.failed();
+          events.end(whole);
+        } catch (...) {
+          // Gives up (no memory): the calling thread sees no last event.
+        }
+      });
+    } catch (const std::system_error&) {
+      return load(source);  // no thread: one thread reads alone
+    }
+    // However the replay ends, the reader thread stops and is joined first.
+    struct Joiner {
+      EventPipe& pipe;
+      std::thread& thread;
+      ~Joiner() {
+        pipe.stop();
+        thread.join();
+      }
+    } joiner{pipe, reader_thread};
+    read = replay(pipe, handler);
+  }
+  if (!read) return nullptr;
   handler.finish();
   if (handler.failed()) return nullptr;
   return session;
@@ -471,14 +718,14 @@ std::unique_ptr<Session> load(Source& source) {
 
 }  // namespace
 
-std::unique_ptr<Session> load_report_fast(std::string_view text) {
+std::unique_ptr<Session> load_report_fast(std::string_view text, FastReading how) {
   Source source(text);
-  return load(source);
+  return how == FastReading::kTwoThreads ? load_on_two_threads(source) : load(source);
 }
 
-std::unique_ptr<Session> load_report_fast(std::FILE* file) {
+std::unique_ptr<Session> load_report_fast(std::FILE* file, FastReading how) {
   Source source(file);
-  return load(source);
+  return how == FastReading::kTwoThreads ? load_on_two_threads(source) : load(source);
 }
 
 }  // namespace tw::standin
