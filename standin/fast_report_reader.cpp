@@ -612,12 +612,11 @@ class EventWriter {
     const auto length = static_cast<std::uint32_t>(text.size());
     std::memcpy(at, &length, sizeof length);
     at += sizeof length;
-    if (text.size() <= 16 && text.size() >= 8) {
-      std::memcpy(at, text.data(), 8);
-      std::memcpy(at + text.size() - 8, text.data() + text.size() - 8, 8);
-    } else if (text.size() < 8 && text.size() >= 4) {
-      std::memcpy(at, text.data(), 4);
-      std::memcpy(at + text.size() - 4, text.data() + text.size() - 4, 4);
+    // A short text is copied as sixteen bytes: the reader's texts lie in
+    // its buffer, which has room past its end, or in a std::string, which
+    // holds at least sixteen bytes.
+    if (text.size() <= 16) {
+      std::memcpy(at, text.data(), 16);
     } else {
       std::memcpy(at, text.data(), text.size());
     }
