@@ -4,7 +4,9 @@
 // to the same state machine (report_handler.h), with the texts decoded as
 // RapidJSON decodes them. It counts no lines and names no places: at the
 // first thing it does not take as plainly valid it gives up, and the
-// reference reader reads the report again and names the fault.
+// reference reader reads the report again and names the fault. It runs on
+// the calling thread alone, or (a large report) tokenizes on a thread of
+// its own while the calling thread builds the store.
 //
 // What it gives up on, besides any JSON syntax error: bytes that are not
 // UTF-8, a NUL byte, a control character in a text, an unpaired surrogate
