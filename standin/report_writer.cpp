@@ -20,6 +20,7 @@
 #include "standin/atomic_file.h"
 #include "standin/numbers.h"
 #include "standin/report_file.h"
+#include "standin/text_index.h"
 
 namespace tw::standin {
 
@@ -201,7 +202,7 @@ class JsonOut {
   // need no escape and are copied whole.
   static char* escaped(char* out, std::string_view text) {
     if (!needs_escape(text)) {
-      copy(out, text);
+      copy_bytes(out, text.data(), text.size());
       return out + text.size();
     }
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -240,21 +241,6 @@ class JsonOut {
     char any = 0;
     for (std::size_t i = 0; i < left; ++i) any = static_cast<char>(any | kEscapes[static_cast<unsigned char>(at[i])]);
     return any != 0;
-  }
-  // `text` at `out`: the short texts most are with two fixed-size moves.
-  static void copy(char* out, std::string_view text) {
-    const std::size_t n = text.size();
-    if (n > 16) {
-      std::memcpy(out, text.data(), n);
-    } else if (n >= 8) {
-      std::memcpy(out, text.data(), 8);
-      std::memcpy(out + n - 8, text.data() + n - 8, 8);
-    } else if (n >= 4) {
-      std::memcpy(out, text.data(), 4);
-      std::memcpy(out + n - 4, text.data() + n - 4, 4);
-    } else {
-      for (std::size_t i = 0; i < n; ++i) out[i] = text[i];
-    }
   }
   static char* quoted(char* out, std::string_view text) {
     *out++ = '"';

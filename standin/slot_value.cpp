@@ -62,7 +62,7 @@ void SlotValue::set_other_text(std::string_view text) {
   if (text.size() <= kShortText) {
     tag_ = Tag::kShortText;
     size_ = static_cast<std::uint8_t>(text.size());
-    copy_short(bytes_, text.data(), text.size());
+    copy_bytes(bytes_, text.data(), text.size());
   } else {
     tag_ = Tag::kLongText;
     set_heap(new std::string(text));
@@ -75,7 +75,7 @@ SlotValue SlotValue::number(double number, std::string_view units) {
     value.tag_ = units.empty() ? Tag::kNumber : Tag::kNumberShortUnits;
     value.set_number(number);
     value.size_ = static_cast<std::uint8_t>(units.size());
-    copy_short(value.bytes_ + sizeof(double), units.data(), units.size());
+    copy_bytes(value.bytes_ + sizeof(double), units.data(), units.size());
   } else {
     value.tag_ = Tag::kNumberLongUnits;
     value.set_heap(new LongUnits{number, std::string(units)});

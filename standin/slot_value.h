@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "host/values.h"
+#include "standin/text_index.h"
 
 namespace tw::standin {
 
@@ -49,7 +50,7 @@ class SlotValue {
     if (text.size() > kShortText || on_heap()) return set_other_text(text);
     tag_ = Tag::kShortText;
     size_ = static_cast<std::uint8_t>(text.size());
-    copy_short(bytes_, text.data(), text.size());
+    copy_bytes(bytes_, text.data(), text.size());
   }
   static SlotValue number(double number, std::string_view units = {});
   static SlotValue list(std::vector<std::string> items);
@@ -91,19 +92,6 @@ class SlotValue {
   static constexpr std::size_t kShortText = 14;
   static constexpr std::size_t kShortUnits = 6;
 
-  // Copies the few bytes (at most 16) of a short text or units with
-  // fixed-size moves.
-  static void copy_short(char* to, const char* from, std::size_t size) {
-    if (size >= 8) {
-      std::memcpy(to, from, 8);
-      std::memcpy(to + size - 8, from + size - 8, 8);
-    } else if (size >= 4) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + size - 4, from + size - 4, 4);
-    } else {
-      for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
-    }
-  }
   void set_other_text(std::string_view text);
 
   template <typename T>

@@ -73,6 +73,22 @@ inline bool same_bytes(const char* a, const char* b, std::size_t n) {
   return ((word_at(a + 8, 8) ^ word_at(b + 8, 8)) | (word_at(a + n - 16, 8) ^ word_at(b + n - 16, 8))) == 0;
 }
 
+// Copies `n` bytes from `from` to `to`; the short texts most are (up to 16
+// bytes) with fixed-size moves and no library call.
+inline void copy_bytes(char* to, const char* from, std::size_t n) {
+  if (n > 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+}
+
 namespace text_hash_detail {
 
 template <bool kFolded>
