@@ -419,10 +419,10 @@ void write_in_batches(JsonOut& w, const std::vector<Item>& items, Size size, Wri
     // However this thread leaves the scope (done, the sink refused or threw),
     // the helpers stop and are joined first.
     struct Joiner {
-      std::function<void()> stop;
+      std::function<void()> stop_helpers;
       std::vector<std::thread>& helpers;
       ~Joiner() {
-        stop();
+        stop_helpers();
         for (std::thread& helper : helpers) helper.join();
       }
     } joiner{[&] {
