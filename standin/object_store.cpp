@@ -33,7 +33,8 @@ std::string fold_case(std::string_view text) {
 
 const SlotNames::Name& SlotNames::intern(std::string_view spelling) {
   const std::uint64_t hash = hash_text(spelling);
-  std::uint32_t found = by_spelling_.find(hash, [&](std::uint32_t at) { return spellings_[at]->text == spelling; });
+  std::uint32_t found =
+      by_spelling_.find(hash, [&](std::uint32_t at) { return same_text(spellings_[at]->text, spelling); });
   if (found != PositionIndex::kNone) return *spellings_[found];
   const std::uint64_t folded_hash = hash_folded(spelling);
   std::uint32_t folded = by_folded_.find(folded_hash, [&](std::uint32_t number) {
@@ -62,7 +63,7 @@ std::uint32_t SlotNames::folded(std::string_view name) const {
   });
   if (folded != kUnknown) {
     const std::uint32_t exact = by_spelling_.find(
-        hash_text(name), [&](std::uint32_t at) { return spellings_[at]->text == name; });
+        hash_text(name), [&](std::uint32_t at) { return same_text(spellings_[at]->text, name); });
     if (exact != PositionIndex::kNone) recent = spellings_[exact];
   }
   return folded;

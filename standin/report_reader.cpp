@@ -304,9 +304,7 @@ bool Handler::slot_key(std::string_view name) {
   const SlotNames::Name* interned = nullptr;
   if (previous_ != nullptr && position < previous_->slots.size()) {
     const SlotNames::Name& there = previous_->slots.slots()[position].name().entry();
-    if (there.text.size() == name.size() && same_bytes(there.text.data(), name.data(), name.size())) {
-      interned = &there;
-    }
+    if (same_text(there.text, name)) interned = &there;
   }
   if (interned == nullptr) {
     if (name.empty()) return fail("a slot name is not empty");

@@ -41,10 +41,8 @@ Session::~Session() {
 }
 
 std::size_t Session::NameSpace::position(std::string_view name) const {
-  std::uint32_t found = index.find(hash_text(name), [&](std::uint32_t at) {
-    const std::string& there = order[at].name;
-    return there.size() == name.size() && same_bytes(there.data(), name.data(), name.size());
-  });
+  std::uint32_t found =
+      index.find(hash_text(name), [&](std::uint32_t at) { return same_text(order[at].name, name); });
   return found == PositionIndex::kNone ? kMissing : found;
 }
 
@@ -154,8 +152,7 @@ HostList* Session::created_objects() { return created_list_.get(); }
 namespace {
 
 bool same_status(const StatusRecord& line, int percent, int code, std::string_view text) {
-  return line.percent == percent && line.code == code && line.text.size() == text.size() &&
-         same_bytes(line.text.data(), text.data(), text.size());
+  return line.percent == percent && line.code == code && same_text(line.text, text);
 }
 
 }  // namespace

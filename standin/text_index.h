@@ -73,6 +73,11 @@ inline bool same_bytes(const char* a, const char* b, std::size_t n) {
   return ((word_at(a + 8, 8) ^ word_at(b + 8, 8)) | (word_at(a + n - 16, 8) ^ word_at(b + n - 16, 8))) == 0;
 }
 
+// Whether two texts are the same, compared as `same_bytes` does.
+inline bool same_text(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && same_bytes(a.data(), b.data(), a.size());
+}
+
 // Copies `n` bytes from `from` to `to`; the short texts most are (up to 16
 // bytes) with fixed-size moves and no library call.
 inline void copy_bytes(char* to, const char* from, std::size_t n) {
