@@ -20,6 +20,10 @@ namespace tw {
 // The text as a number; 0 when it is no (finite) number.
 double stage_number(std::string_view text);
 
+// The most stages a column of a report may have. A stage count beyond it
+// belongs to no real column: such a block is left untouched.
+inline constexpr double kStageCountLimit = 100000.0;
+
 // `value` truncated toward zero, limited to [INT_MIN + 1, INT_MAX - 1] so that
 // the neighbouring stages are representable; NaN gives 0.
 int truncate_stage_number(double value);

@@ -1,12 +1,16 @@
 #include "entry/tower_dispatch.h"
 
+#include <cstdio>
 #include <string>
 
 #include "drivers/column_driver.h"
 #include "drivers/simulator_fixups.h"
 #include "common/call_context.h"
+#include "common/slot_text.h"
+#include "common/stage_numbers.h"
 #include "entry/side_equipment_checks.h"
 #include "entry/tower_kind.h"
+#include "equipment/results_containers.h"
 #include "equipment/water_draws.h"
 #include "host/services.h"
 #include "multisection/multisection_model.h"
@@ -26,11 +30,48 @@ void preprocess_stripper(std::string_view block, HostList* created_objects,
   add_column_feeds(block);
 }
 
+// Why `object`'s stage count `slot` is no real column's, or empty when it is
+// one (or is missing).
+std::string stage_count_refusal(const CvkValueObject& object, std::string_view slot) {
+  double count = 0.0;
+  if (!object.GetValueWithInheritance(slot, count) || !(count > kStageCountLimit)) return {};
+  char figures[32];
+  std::snprintf(figures, sizeof figures, "%.6g", count);
+  return "\"" + std::string(slot) + "\" of " + object.ObjectName() + " is " + figures +
+         ": no column has more than " + integer_text(kStageCountLimit) + " stages";
+}
+
+// The first stage count of the tower or of its side strippers that no real
+// column has, as a reason to leave the block untouched; empty when there is none.
+// The stage numbering adds these counts up.
+std::string oversized_stage_count(std::string_view block) {
+  CvkSimCaseObject tower = open_block(block);
+  if (!tower.IsValid()) return {};
+  // Slot names match without regard to case: this is type 3's "Number of stages" too.
+  std::string reason = stage_count_refusal(tower, "NUMBER OF STAGES");
+  if (!reason.empty()) return reason;
+  for (const std::string& container_name : side_stripper_containers(tower)) {
+    CvkGenericObject container = open_in_case_file(container_name);
+    if (!container.IsValid()) continue;
+    for (const std::string& results_name : container_members(container)) {
+      CvkGenericObject results = open_in_case_file(results_name);
+      if (!results.IsValid()) continue;
+      reason = stage_count_refusal(results, "No. of stages");
+      if (!reason.empty()) return reason;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 void preprocess_tower(int tower_kind, std::string_view block, HostList* created_objects) {
   const int type = simulator_type();
   if (!open_block(block).IsValid()) notice_write(kNoticeSkipped, "the block cannot be opened");
+  if (const std::string refusal = oversized_stage_count(block); !refusal.empty()) {
+    notice_write(kNoticeSkipped, refusal);
+    return;
+  }
   if (type == 7) {
     fix_column_type7(block, created_objects);
     return;

@@ -4,7 +4,9 @@
 // side-equipment checks, and the water-draw step of simulator case type 3.
 //
 // Tower kinds 2 (furnace section) and 3 (pumparound section), and side
-// strippers outside simulator types 4 and 6, are not preprocessed. The steps
+// strippers outside simulator types 4 and 6, are not preprocessed, nor is a
+// tower whose stage count, or one of its side strippers' ("No. of stages"),
+// is more than kStageCountLimit (the skip notice names the slot). The steps
 // report their own problems; the dispatch shows nothing of its own.
 //
 //   preprocess_tower(classify_tower_kind("T-101"), "T-101", created_objects);

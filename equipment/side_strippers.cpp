@@ -1,5 +1,6 @@
 #include "equipment/side_strippers.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -37,7 +38,7 @@ constexpr CopiedProfile kCopiedProfiles[] = {
 };
 
 // The stage text of a stage number, as the profiles are keyed.
-std::string stage_text(int stage) {
+std::string stage_text(std::int64_t stage) {
   return slot_to_text(CvkSlot::Number(static_cast<double>(stage)));
 }
 
@@ -55,10 +56,11 @@ double per_molecular_weight(double mass_flow, double molecular_weight) {
 }
 
 // Stage numbering of one container: the strippers continue after the main
-// column's stages, each after the one before.
+// column's stages, each after the one before. 64 bits: even strippers of the
+// largest stage count the numbers take, one after another, cannot overflow.
 struct StageNumbering {
-  int last_used = 0;
-  int running_end = 0;
+  std::int64_t last_used = 0;
+  std::int64_t running_end = 0;
 };
 
 // Numbers the stripper's stages and records its unit-operation name on its
@@ -71,7 +73,7 @@ int number_stripper_stages(CvkValueObject& unit, CvkValueObject& results,
   double reported = 0.0;
   results.GetValue("No. of stages", reported);
   const int stages = reported > 0.0 ? truncate_stage_number(reported) : 0;
-  const int first = numbering.last_used + 1;
+  const std::int64_t first = numbering.last_used + 1;
   numbering.running_end += stages;
   unit.SetValue("Starting Stage Number", static_cast<double>(first), "");
   unit.SetValue("Ending Stage Number", static_cast<double>(numbering.running_end), "");
@@ -121,7 +123,7 @@ void read_side_stripper_container(const CvkValueObject& container, CvkValueObjec
       continue;
     }
     const int stages = number_stripper_stages(*unit, results, numbering);
-    const int last_stage = numbering.running_end;
+    const std::int64_t last_stage = numbering.running_end;
 
     const bool reboiled = copy_stripper_reboiler_duty(*unit, tower, results) == 1;
     if (!reboiled && stages > 0) make_stripping_steam(*unit, tower, results, last_stage);

@@ -93,7 +93,7 @@ int read_stripper_steam_pressure(const CvkValueObject& results, const CvkValueOb
 }
 
 void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValueObject& results,
-                          int stage) {
+                          std::int64_t stage) {
   if (!target.IsValid() || !tower.IsValid() || !results.IsValid() || stage <= 0) return;
   const bool main_column = same_object(target, tower) || same_object(target, results);
 

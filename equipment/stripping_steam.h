@@ -18,6 +18,7 @@
 //   make_stripping_steam(block, block, block, 8);   // main column, stage 8
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "equipment/water_streams.h"
@@ -26,7 +27,7 @@
 namespace tw {
 
 void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValueObject& results,
-                          int stage);
+                          std::int64_t stage);
 // Side stripper: the container's "STEAM TEMPERATURE <key>" in its
 // "STEAM TEMPERATURE UNITS" ("F" when missing). 1 when found.
 int read_stripper_steam_temperature(const CvkValueObject& results, const CvkValueObject& tower,

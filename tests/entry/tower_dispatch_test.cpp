@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "standin/session.h"
 #include "tests/support/report_builder.h"
 
 namespace tw::test {
@@ -102,6 +103,54 @@ TEST(TowerDispatchTest, ChoosesThePathBySimulatorTypeAndTowerKind) {
     if (c.path == Path::kNone) {
       EXPECT_FALSE(mentions(status, "Checking column report for"));
     }
+  }
+}
+
+// A stage count beyond any real column leaves that block untouched, with a
+// reason naming the slot; the next block is preprocessed as usual.
+TEST(TowerDispatchTest, StageCountsBeyondAnyColumnAreRefusedForTheBlock) {
+  struct Case {
+    const char* name;
+    int simulator_type;
+    const char* item_model;
+    const char* object;  // "T-1" or the side stripper's results object "R1"
+    const char* slot;
+    double count;
+    const char* reason;  // empty: preprocessed
+  };
+  const Case cases[] = {
+      {"tower, 1e20", 1, "RADFRAC", "T-1", "NUMBER OF STAGES", 1e20,
+       "\"NUMBER OF STAGES\" of T-1 is 1e+20: no column has more than 100000 stages"},
+      {"tower, one too many", 1, "RADFRAC", "T-1", "NUMBER OF STAGES", 100001, "100001"},
+      {"tower, the most", 1, "RADFRAC", "T-1", "NUMBER OF STAGES", 100000, ""},
+      {"type 3 spelling", 3, "RADFRAC", "T-1", "Number of stages", 1e20, "of T-1 is 1e+20"},
+      {"type 7 tower", 7, "RADFRAC", "T-1", "NUMBER OF STAGES", 1e20, "\"NUMBER OF STAGES\""},
+      {"side stripper, 1e20", 3, "TPLS", "R1", "No. of stages", 1e20,
+       "\"No. of stages\" of R1 is 1e+20"},
+      {"side stripper, the most", 3, "TPLS", "R1", "No. of stages", 100000, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{c.simulator_type});
+    r.object("T-1").set("ITEM MODEL", c.item_model).set("SIDESTRIPPERS", "T-1 SS");
+    r.object("T-1 SS").set("STRIPPER 1", "R1");
+    r.object("R1").set("Draw from stage", 8.0).set("Return to stage", 7.0);
+    r.object(c.object).set(c.slot, c.count);
+    r.object("T-2").set("ITEM MODEL", c.item_model);
+    r.run("T-1", 0);
+    r.run("T-2", 0);
+
+    const std::vector<standin::RunEntry>& runs = r.session().runs();
+    ASSERT_EQ(runs.size(), 2u);
+    const std::string reason = c.reason;
+    if (reason.empty()) {
+      EXPECT_EQ(runs[0].skipped, "");
+    } else {
+      EXPECT_NE(runs[0].skipped.find(reason), std::string::npos) << runs[0].skipped;
+      EXPECT_TRUE(runs[0].new_objects.empty());
+      EXPECT_TRUE(runs[0].changed.empty());
+    }
+    EXPECT_EQ(runs[1].skipped, "");
   }
 }
 

@@ -85,6 +85,22 @@ TEST(SideStrippers, StagesFollowTheMainColumnAndNamesCountUp) {
   EXPECT_EQ(r.created_list(), (Names{"T-1 SS - #", "T-1 SS - #1", "T-1 SS - #2"}));
 }
 
+// The numbering itself adds the largest counts without overflowing: the
+// dispatch refuses such a column before, but the numbering does not count on it.
+TEST(SideStrippers, NumberingOfHugeStageCountsDoesNotOverflow) {
+  Report r(SimulatorType{3});
+  tower_with_container(r, {"R1", "R2"});
+  r.object("T-1").set("NUMBER OF STAGES", 2e9);
+  r.object("R1").set("No. of stages", 1e20);  // clamped to the largest int less one
+  r.object("R2").set("No. of stages", 1e9);
+  run_strippers(r);
+  const double largest = 2147483646.0;
+  EXPECT_EQ(r.number("T-1 SS - #", "Starting Stage Number"), 2e9 + 1);
+  EXPECT_EQ(r.number("T-1 SS - #", "Ending Stage Number"), 2e9 + largest);
+  EXPECT_EQ(r.number("T-1 SS - #1", "Starting Stage Number"), 2e9 + largest + 1);
+  EXPECT_EQ(r.number("T-1 SS - #1", "Ending Stage Number"), 2e9 + largest + 1e9);
+}
+
 TEST(SideStrippers, MissingPiecesMakeNoStripper) {
   struct Case {
     const char* name;
