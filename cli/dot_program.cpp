@@ -1,0 +1,106 @@
+#include "cli/dot_program.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/cli_error.h"
+
+extern char** environ;
+
+namespace tw::cli {
+namespace {
+
+bool is_format_name(const std::string& format) {
+  if (format.empty()) return false;
+  for (char c : format) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ':')) return false;
+  }
+  return true;
+}
+
+bool write_all(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+// The format is checked to be a plain format name before dot is started.
+std::string render_with_dot(const std::string& dot, const std::string& format) {
+  if (!is_format_name(format)) {
+    throw CliError(kExitBadInput, "-T needs a format name of the dot program, such as svg, got '" +
+                                      format + "'");
+  }
+  int to_dot[2], from_dot[2];
+  if (::pipe2(to_dot, O_CLOEXEC) != 0) throw CliError(kExitOutputFailed, "cannot start dot");
+  if (::pipe2(from_dot, O_CLOEXEC) != 0) {
+    ::close(to_dot[0]);
+    ::close(to_dot[1]);
+    throw CliError(kExitOutputFailed, "cannot start dot");
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, to_dot[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, from_dot[1], 1);
+  std::string type_arg = "-T" + format;
+  std::vector<char*> argv = {const_cast<char*>("dot"), type_arg.data(), nullptr};
+  pid_t pid = 0;
+  const int spawned = ::posix_spawnp(&pid, "dot", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(to_dot[0]);
+  ::close(from_dot[1]);
+  if (spawned != 0) {
+    ::close(to_dot[1]);
+    ::close(from_dot[0]);
+    throw CliError(kExitOutputFailed,
+                   "cannot run dot (install Graphviz, e.g. the Debian package graphviz): " +
+                       std::string(std::strerror(spawned)));
+  }
+  // dot reads all of its input before it writes: no deadlock between the
+  // pipes. A dot that ends early (an unknown format) must not end tw-init
+  // with SIGPIPE: its exit status says what went wrong.
+  struct sigaction ignore {}, before {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGPIPE, &ignore, &before);
+  const bool sent = write_all(to_dot[1], dot);
+  ::sigaction(SIGPIPE, &before, nullptr);
+  ::close(to_dot[1]);
+  std::string out;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(from_dot[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(from_dot[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!sent || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw CliError(kExitOutputFailed, "dot -T" + format + " failed" +
+                                          (WIFEXITED(status) && WEXITSTATUS(status) == 127
+                                               ? " (is Graphviz installed?)"
+                                               : ""));
+  }
+  return out;
+}
+
+}  // namespace tw::cli
