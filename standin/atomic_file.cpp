@@ -1,7 +1,7 @@
 #include "standin/atomic_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,10 +81,9 @@ bool all_alnum(std::string_view text) {
   return !text.empty();
 }
 
-// True for a temporary name (the part after the prefix) whose writer is gone:
-// "PID-XXXXXX" of a process that no longer runs, or "XXXXXX" as earlier
-// versions named it, without the process.
-bool is_stale_temporary(std::string_view rest) {
+// True for a temporary's name (the part after the prefix): "PID-XXXXXX", or
+// "XXXXXX" as earlier versions named it.
+bool is_temporary_name(std::string_view rest) {
   if (rest.size() == 6) return all_alnum(rest);
   std::size_t dash = rest.find('-');
   if (dash == std::string_view::npos || rest.size() - dash - 1 != 6 || !all_alnum(rest.substr(dash + 1))) {
@@ -92,8 +91,28 @@ bool is_stale_temporary(std::string_view rest) {
   }
   pid_t pid = 0;
   auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
-  if (ec != std::errc() || end != rest.data() + dash || pid <= 0) return false;
-  return ::kill(pid, 0) != 0 && errno == ESRCH;
+  return ec == std::errc() && end == rest.data() + dash && pid > 0;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the temporary at `path` when its writer is gone: a live writer
+// holds the lock of its temporary, so a lock this process can take means
+// nobody writes it. The PID in the name tells nothing for sure: a writer in
+// another PID namespace (a container) or on another machine (a network file
+// system) may share the folder, and PIDs are reused.
+void remove_if_unlocked(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat opened {};
+  struct stat named {};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      ::lstat(path.c_str(), &named) == 0 && same_file(opened, named)) {
+    ::unlink(path.c_str());
+  }
+  ::close(fd);  // releases the lock
 }
 
 // A run killed outright (kill -9) leaves its temporary; the next write of the
@@ -104,10 +123,43 @@ void remove_stale_temporaries(const std::filesystem::path& folder, const std::st
     const std::string name = entry.path().filename().string();
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
     if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
-    if (is_stale_temporary(std::string_view(name).substr(prefix.size()))) {
-      ::unlink(entry.path().c_str());
-    }
+    if (is_temporary_name(std::string_view(name).substr(prefix.size()))) remove_if_unlocked(entry.path());
   }
+}
+
+// Creates the temporary `name` (its "XXXXXX" filled in) and locks it for as
+// long as it is open. Another writer's cleanup may take the lock between the
+// two and remove the file: then it is made again under a new name. A file
+// system without locks lets nobody take one, so its temporaries stay
+// unlocked and no cleanup removes them. -1 (errno set) on failure.
+int create_locked_temporary(std::string& name) {
+  const std::string pattern = name;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    name = pattern;
+    // Published before the file exists: mkostemp fills in the name before
+    // it creates the file, so a signal at any moment after finds the file's
+    // own name (or a name of no file yet).
+    unfinished_temporary.store(name.c_str());
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK) return fd;  // no locks here
+      ::close(fd);  // a cleanup holds it and removes it
+      continue;
+    }
+    struct stat created {};
+    if (::fstat(fd, &created) != 0) {
+      const int saved = errno;
+      ::close(fd);
+      ::unlink(name.c_str());
+      errno = saved;
+      return -1;
+    }
+    if (created.st_nlink > 0) return fd;
+    ::close(fd);  // removed by a cleanup before the lock was taken
+  }
+  errno = EBUSY;
+  return -1;
 }
 
 }  // namespace
@@ -172,12 +224,8 @@ bool AtomicFile::open(const std::filesystem::path& target, std::string& error) {
   if (folder.empty()) folder = ".";
   const std::string prefix = temporary_prefix(target_);
   remove_stale_temporaries(folder, prefix);
-  // The name is published before the file exists: mkstemp fills in the
-  // name before it creates the file, so a signal at any moment after finds
-  // the file's own name (or a name of no file yet).
   temporary_ = (folder / (prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
-  unfinished_temporary.store(temporary_.c_str());
-  fd_ = ::mkstemp(temporary_.data());
+  fd_ = create_locked_temporary(temporary_);
   if (fd_ < 0) {
     forget_unfinished();
     temporary_.clear();

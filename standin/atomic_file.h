@@ -4,9 +4,11 @@
 // The text goes to a temporary file in the target's folder
 // (".NAME.tmp-PID-XXXXXX"), is flushed to disk and renamed over the target
 // only when complete; a failure or an object destroyed before `commit`
-// removes the temporary and leaves the target as it was. Opening first removes
-// stale temporaries of the same target left by a process that no longer runs
-// (one killed outright). A target that is a symbolic link is written through
+// removes the temporary and leaves the target as it was. The writer holds a
+// lock (flock) on its temporary while it has it open; opening first removes
+// the temporaries of the same target whose lock it can take, left by a
+// writer that no longer runs (one killed outright), whatever the process
+// named in the temporary's name. A target that is a symbolic link is written through
 // to the file it points to; an existing target keeps its permission bits, a
 // new one gets 0666 less the umask. A device or pipe at the target
 // (/dev/null, /dev/stdout, a FIFO) cannot be replaced by a rename without

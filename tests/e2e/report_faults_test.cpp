@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -351,23 +352,46 @@ TEST_F(ReportFaultsTest, ReadOnlyOutputIsReplacedOnlyWithForce) {
 }
 
 // A run killed outright leaves its temporary; the next run that writes the
-// same output removes it, and only temporaries of processes that are gone.
-TEST_F(ReportFaultsTest, NextRunRemovesStaleTemporariesOfTheSameOutput) {
+// same output removes it. A live writer holds the lock of its temporary, and
+// only that tells: the process named in the name may run in another PID
+// namespace (a container sharing the folder) or be another process by now.
+TEST_F(ReportFaultsTest, NextRunRemovesOnlyUnlockedTemporariesOfTheSameOutput) {
   write("r.json", kSmallReport);
   pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ASSERT_GT(gone, 0);
   ::waitpid(gone, nullptr, 0);
-  const std::string of_gone = ".out.json.tmp-" + std::to_string(gone) + "-a1B2c3";
-  const std::string of_live = ".out.json.tmp-" + std::to_string(::getpid()) + "-a1B2c3";
-  write(of_gone, "partial");
-  write(of_live, "being written");
-  write(".out.json.tmp-Zx9Yw8", "partial, named without the process");
-  write(".other.json.tmp-Zx9Yw8", "another output's");
+  const std::string live = std::to_string(::getpid());
+  struct Case {
+    std::string name;
+    bool locked;  // held locked by this process while the program runs
+    bool kept;
+  };
+  const Case cases[] = {
+      {".out.json.tmp-" + std::to_string(gone) + "-a1B2c3", false, false},
+      {".out.json.tmp-" + live + "-a1B2c3", false, false},  // a reused PID
+      {".out.json.tmp-" + live + "-d4E5f6", true, true},
+      {".out.json.tmp-" + std::to_string(gone) + "-d4E5f6", true, true},  // a PID of elsewhere
+      {".out.json.tmp-Zx9Yw8", false, false},  // named without the process
+      {".other.json.tmp-Zx9Yw8", false, true},  // another output's
+  };
+  std::vector<int> locks;
+  std::vector<std::string> expected = {"r.json", "out.json"};
+  for (const Case& c : cases) {
+    fs::path path = write(c.name, "partial");
+    if (c.locked) {
+      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+      locks.push_back(fd);
+    }
+    if (c.kept) expected.push_back(c.name);
+  }
 
   ASSERT_EQ(run({"run", "r.json", "-o", "out.json"}).exit_code, 0);
-  EXPECT_EQ(others({"r.json", "out.json", of_live, ".other.json.tmp-Zx9Yw8"}),
-            std::vector<std::string>());
+  for (int fd : locks) ::close(fd);
+  EXPECT_EQ(others(expected), std::vector<std::string>());
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(dir_ / c.name), c.kept) << c.name;
 }
 
 // Interrupting the program while the output is being written: it is caught

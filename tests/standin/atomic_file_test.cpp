@@ -2,6 +2,8 @@
 // abandoned write leaves the old file and no temporary.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,6 +69,35 @@ TEST_F(AtomicFileTest, AbandonedWriteKeepsTheOldFile) {
     EXPECT_EQ(entries(), 2u);  // the temporary beside the target
   }
   EXPECT_EQ(read(target_), "old");
+  EXPECT_EQ(entries(), 1u);
+}
+
+// The open temporary is locked: no other open file description (another
+// writer's cleanup) can take its lock, so a second writer of the same target
+// leaves it alone, and each commits its own text.
+TEST_F(AtomicFileTest, OpenTemporaryIsLockedAgainstCleanup) {
+  std::string error;
+  AtomicFile first;
+  ASSERT_TRUE(first.open(target_, error)) << error;
+  ASSERT_TRUE(first.write("first", error)) << error;
+  fs::path temporary;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    if (entry.path() != target_) temporary = entry.path();
+  }
+  ASSERT_FALSE(temporary.empty());
+  const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  ::close(fd);
+
+  AtomicFile second;
+  ASSERT_TRUE(second.open(target_, error)) << error;
+  EXPECT_TRUE(fs::exists(temporary));
+  ASSERT_TRUE(first.commit(error)) << error;
+  EXPECT_EQ(read(target_), "first");
+  ASSERT_TRUE(second.write("second", error)) << error;
+  ASSERT_TRUE(second.commit(error)) << error;
+  EXPECT_EQ(read(target_), "second");
   EXPECT_EQ(entries(), 1u);
 }
 
