@@ -13,6 +13,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/mass_balance.h"
 #include "cli/progress.h"
 #include "cli/report_io.h"
 #include "cli/run_summary.h"
@@ -155,12 +156,15 @@ void run_report(const std::string& report, const std::string& output, bool last,
         state.progress.status(s.percent, s.text);
       };
     }
+    // The balance of the simulator's own streams, before the run adds to the lists.
+    const MassBalance balance = mass_balance(*session, block.name, {});
     session->run(block.name, block.kind, &tw_init_main_init);
     const standin::RunEntry& entry = session->runs().back();
+    if (entry.skipped.empty() && balance.off()) session->on_warning(mass_balance_warning(balance));
     state.progress.clear();
-    std::fprintf(state.summary_out, "%s\n", summary_line(entry).c_str());
-    state.totals.add(entry);
-    state.findings = state.findings || has_findings(entry);
+    std::fprintf(state.summary_out, "%s\n", summary_line(entry, &balance).c_str());
+    state.totals.add(entry, &balance);
+    state.findings = state.findings || has_findings(entry, &balance);
   }
   session->on_message = nullptr;
   session->on_warning = nullptr;

@@ -15,11 +15,17 @@ std::string joined(const std::vector<std::string>& names) {
   return text;
 }
 
-std::string messages_text(const standin::RunEntry& entry) {
+// The balance counts only for a block that was preprocessed.
+bool balance_off(const standin::RunEntry& entry, const MassBalance* balance) {
+  return balance != nullptr && entry.skipped.empty() && balance->off();
+}
+
+std::string messages_text(const standin::RunEntry& entry, const MassBalance* balance) {
   std::string text = entry.messages.empty()
                          ? "no messages"
                          : counted(entry.messages.size(), "message", "messages");
-  if (!entry.warnings.empty()) text += ", " + counted(entry.warnings.size(), "warning", "warnings");
+  const std::size_t warnings = entry.warnings.size() + (balance_off(entry, balance) ? 1u : 0u);
+  if (warnings > 0) text += ", " + counted(warnings, "warning", "warnings");
   return text;
 }
 
@@ -48,11 +54,11 @@ std::string kind_name(int kind) {
   return "kind " + std::to_string(kind);
 }
 
-std::string summary_line(const standin::RunEntry& entry) {
+std::string summary_line(const standin::RunEntry& entry, const MassBalance* balance) {
   std::string line = entry.block + " (" + kind_name(entry.kind) + "): ";
   if (!entry.skipped.empty()) {
     line += "not preprocessed: " + entry.skipped;
-    if (!entry.messages.empty() || !entry.warnings.empty()) line += "; " + messages_text(entry);
+    if (!entry.messages.empty() || !entry.warnings.empty()) line += "; " + messages_text(entry, nullptr);
     return line;
   }
   const std::vector<std::string>& streams = entry.created_streams;
@@ -75,20 +81,22 @@ std::string summary_line(const standin::RunEntry& entry) {
   std::size_t others = 0;
   for (const std::string& name : entry.new_objects) others += counted_already.count(name) == 0 ? 1u : 0u;
   if (others > 0) line += "; " + counted(others, "other object", "other objects") + " created";
-  line += "; " + messages_text(entry);
+  line += "; " + messages_text(entry, balance);
+  if (balance != nullptr) line += "; " + mass_balance_text(*balance);
   return line;
 }
 
-bool has_findings(const standin::RunEntry& entry) {
-  return !entry.skipped.empty() || !entry.messages.empty() || !entry.warnings.empty();
+bool has_findings(const standin::RunEntry& entry, const MassBalance* balance) {
+  return !entry.skipped.empty() || !entry.messages.empty() || !entry.warnings.empty() ||
+         balance_off(entry, balance);
 }
 
-void RunTotals::add(const standin::RunEntry& entry) {
+void RunTotals::add(const standin::RunEntry& entry, const MassBalance* balance) {
   ++blocks;
   if (!entry.skipped.empty()) ++skipped;
   streams += entry.created_streams.size();
   messages += entry.messages.size();
-  warnings += entry.warnings.size();
+  warnings += entry.warnings.size() + (balance_off(entry, balance) ? 1u : 0u);
 }
 
 std::string RunTotals::line(double seconds) const {

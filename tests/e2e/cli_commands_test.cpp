@@ -174,7 +174,7 @@ TEST_F(CliCommandsTest, DefaultsTakenAreWarningsOnStandardErrorAndInTheRunEntry)
         << result.err;
   }
   EXPECT_EQ(lines(result.err), std::size(warnings));
-  EXPECT_NE(result.out.find("; no messages, 7 warnings\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("; no messages, 7 warnings;"), std::string::npos) << result.out;
 }
 
 TEST_F(CliCommandsTest, TheRunEntryListsTheStreamsCreatedAndTheSlotsWritten) {

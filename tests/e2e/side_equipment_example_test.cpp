@@ -82,7 +82,7 @@ void expect_registered(const OutputReport& out, const char* unit, const char* it
 TEST_F(SideEquipmentExampleTest, SummaryListsTheUnitOperationsAndTheirStreams) {
   EXPECT_NE(first_summary_.find("5 unit operations (PA 6 to 4 #T-330 PA-1, "
                                 "PA 14 to 12 #T-330 PA-2, T-330 IC-1 9, T-330 IH-1 20, "
-                                "T-330.DECANTER-3); no messages\n"),
+                                "T-330.DECANTER-3); no messages; mass in 172680 LB/H, out 172680 LB/H (0.00 %)\n"),
             std::string::npos)
       << first_summary_;
   // In the order they are made: a pumparound's draw before its return, an
