@@ -29,11 +29,6 @@ class ReportStream;
 
 namespace report_detail {
 
-// A JSON number's text (its syntax already checked by the reader) as a
-// double, correctly rounded. False when it lies beyond the largest double;
-// a number too small for a double reads as 0 or a subnormal.
-bool json_number(std::string_view text, double& value);
-
 enum class Context {
   kRoot,
   kTop,
@@ -173,7 +168,19 @@ class Handler {
   bool slot_key(std::string_view name);
   [[gnu::noinline]] bool repeated_slot(std::string_view name);  // the error of a name seen before
   bool scalar(const Scalar& value);
+  // A scalar value in a frame of each context.
+  bool top_scalar(const std::string& key, const Scalar& value);
+  bool project_scalar(const std::string& key, const Scalar& value);
+  bool simulator_scalar(const std::string& key, const Scalar& value);
+  bool block_scalar(const std::string& key, const Scalar& value);
+  bool object_scalar(Member member, const Scalar& value);
+  bool slot_member_scalar(int bit, const Scalar& value);
+  bool list_item(const Scalar& value);
   bool start(bool array);
+  // An object or array opened in a frame of each context.
+  bool start_in_top(const std::string& key, bool array);
+  void start_object(std::string_view name, bool project_stream);  // a store object's slots
+  bool start_in_slot_object(int bit, bool array);
   bool end();
   bool integer(const Scalar& value, int& out, const char* what);
   bool text(const Scalar& value, std::string& out, const char* what);

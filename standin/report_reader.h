@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "standin/session.h"
@@ -27,8 +28,10 @@ namespace tw::standin {
 // A new session with the settings a report starts from before its own.
 std::unique_ptr<Session> new_report_session();
 
-// The reference reader; throws ReportError.
+// The reference reader; throws ReportError. The file is read from where it
+// stands to its end; `source` names it in the error of a failed read.
 std::unique_ptr<Session> load_report_reference(std::string_view text);
+std::unique_ptr<Session> load_report_reference(std::FILE* file, const std::string& source);
 
 // How the fast reader reads: on the calling thread alone, or tokenizing on
 // a thread of its own while the calling thread builds the store (a large
