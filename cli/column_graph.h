@@ -1,16 +1,15 @@
-// A Graphviz DOT picture of a preprocessed column, read from an output report:
-// the column as a stack of its condenser, the stages that streams or unit
-// operations meet, and its reboiler (each with its duty); the feeds on the
-// left with their stages, the products on the right, the streams the block
-// created (dashed, from the run entry's "created_streams") and the unit
-// operations whose "BASE BLOCK" is the column, with their stages and duties.
+// A Graphviz DOT picture of a preprocessed column, read from an output report
+// (what it shows: cli/column_picture.h): the column and each side stripper as
+// a stack of its condenser, the stages that streams meet and its reboiler;
+// the unit operations of the column as boxes; every stream as a box joined to
+// where it comes out and where it goes in. The streams the block created (the
+// run entry's "created_streams") are blue and dashed; a stream whose stage the
+// report does not give is joined to its column's title by a dotted line.
 //
-// Reads the block's "Inlet Stream"/"Exit Stream" lists with their stage lists,
-// "Condenser duty", "Reboiler duty", the utility slots, the stream slots the
-// column steps write ("Overhead Exit", "Reflux", "Bottoms Return", "Bottoms
-// Exit", "Steam Stream") and "Number of stages". What is missing is left out.
+// Node ids are numbered ("column0_stage3", "unit1", "stream7"); report names
+// appear in labels only, so no name can take another node's place.
 //
-//   std::string dot = column_graph(*session, "T-101", created_streams);
+//   std::string dot = column_graph(*session, "T-101", created_streams, created_unit_operations);
 #pragma once
 
 #include <string>
