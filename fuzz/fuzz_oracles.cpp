@@ -38,15 +38,6 @@ std::unique_ptr<standin::Session> reload(const std::string& text, const char* wh
 
 void check_readers_agree(std::string_view text, bool written) {
   std::unique_ptr<standin::Session> fast = standin::load_report_fast(text);
-  // On two threads the fast reader takes the same reports and loads them the same.
-  std::unique_ptr<standin::Session> beside = standin::load_report_fast(text, standin::FastReading::kTwoThreads);
-  if ((beside != nullptr) != (fast != nullptr)) {
-    fail(fast ? "the fast reader gives up on two threads only" : "the fast reader takes a report on two threads only",
-         std::string(text));
-  }
-  if (fast && standin::write_report_text(*beside) != standin::write_report_text(*fast)) {
-    fail("the fast reader loads another report on two threads", std::string(text));
-  }
   if (!fast && written) fail("the fast reader gives up on a written report", std::string(text));
   if (!fast) return;
   std::unique_ptr<standin::Session> reference;

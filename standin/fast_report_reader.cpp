@@ -4,9 +4,7 @@
 // to the same state machine (report_handler.h), with the texts decoded as
 // RapidJSON decodes them. It counts no lines and names no places: at the
 // first thing it does not take as plainly valid it gives up, and the
-// reference reader reads the report again and names the fault. It runs on
-// the calling thread alone, or (a large report) tokenizes on a thread of
-// its own while the calling thread builds the store.
+// reference reader reads the report again and names the fault.
 //
 // What it gives up on, besides any JSON syntax error: bytes that are not
 // UTF-8, a NUL byte, a control character in a text, an unpaired surrogate
@@ -15,20 +13,13 @@
 // big before it is converted), nesting deeper than kMaxDepth, a fault the state machine finds, a
 // failed read, and anything after the report's object.
 #include <algorithm>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <thread>
-#include <utility>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -224,18 +215,20 @@ void append_utf8(std::string& out, unsigned long code) {
   }
 }
 
-// `Events` takes what the reader finds: the state machine itself, or the
-// events of a reader on a thread of its own (`EventWriter`).
-template <typename Events>
+// The tokenizer, handing what it finds to the state machine.
 class FastReader {
  public:
-  FastReader(Source& source, Events& handler) : source_(source), handler_(handler), at_(source.begin()) {}
+  FastReader(Source& source, Handler& handler) : source_(source), handler_(handler), at_(source.begin()) {}
 
   // The whole report through the handler; false when the reader gave up
   // (or the handler refused an event).
   bool read();
 
  private:
+  // What follows a complete value: another item of the level open, or the
+  // end of the report.
+  enum class Next { kItem, kEnd, kGaveUp };
+
   // Skips blanks, reading on at the end of the bytes read. Most runs are
   // none, one space, or a line break and the next line's indent.
   void skip_blanks() {
@@ -268,16 +261,33 @@ class FastReader {
   }
   // The others: escapes, multi-byte characters, the end of the bytes read.
   [[gnu::noinline]] bool text_with_more(std::string_view& out);
+  // The escape at `stop` decoded onto decoded_; `length` is the bytes it took.
+  bool escape(const char* stop, std::size_t& length);
   bool number();
 
+  // The value at at_: a scalar read, or an object or array opened
+  // (`opened`: with items to come; an empty one is read whole).
+  bool value(bool& opened);
+  // A member's name at at_ and the colon after it; at_ then stands at its value.
+  bool member();
+  // After a complete value: the comma before the next item, or the ends of
+  // the levels it completes.
+  Next after_value();
+  bool close() {
+    ++at_;
+    --depth_;
+    return in_array_[depth_] ? handler_.EndArray(0) : handler_.EndObject(0);
+  }
+
   Source& source_;
-  Events& handler_;
+  Handler& handler_;
   const char* at_;
   std::string decoded_;  // a text with escapes
+  bool in_array_[kMaxDepth];  // the open objects and arrays
+  int depth_ = 0;
 };
 
-template <typename Events>
-bool FastReader<Events>::text_with_more(std::string_view& out) {
+bool FastReader::text_with_more(std::string_view& out) {
   // Offsets from at_ (the opening quote), which a read of more bytes moves.
   std::size_t scan = 1;       // where the plain run being scanned starts
   std::size_t copied = 1;     // with an escape met: decoded_ holds the text up to here
@@ -322,40 +332,42 @@ bool FastReader<Events>::text_with_more(std::string_view& out) {
     if (!escaped) decoded_.clear();
     escaped = true;
     decoded_.append(at_ + copied, stop);
-    std::size_t length = 2;
-    switch (stop[1]) {
-      case '"': decoded_ += '"'; break;
-      case '\\': decoded_ += '\\'; break;
-      case '/': decoded_ += '/'; break;
-      case 'b': decoded_ += '\b'; break;
-      case 'f': decoded_ += '\f'; break;
-      case 'n': decoded_ += '\n'; break;
-      case 'r': decoded_ += '\r'; break;
-      case 't': decoded_ += '\t'; break;
-      case 'u': {
-        long code = hex4(stop + 2);
-        // A trailing half alone is no character: the state machine would refuse it.
-        if (code < 0 || (code >= 0xDC00 && code <= 0xDFFF)) return false;
-        length = 6;
-        if (code >= 0xD800 && code <= 0xDBFF) {
-          if (stop[6] != '\\' || stop[7] != 'u') return false;
-          long low = hex4(stop + 8);
-          if (low < 0xDC00 || low > 0xDFFF) return false;
-          code = (((code - 0xD800) << 10) | (low - 0xDC00)) + 0x10000;
-          length = 12;
-        }
-        append_utf8(decoded_, static_cast<unsigned long>(code));
-        break;
-      }
-      default:
-        return false;
-    }
+    std::size_t length = 0;
+    if (!escape(stop, length)) return false;
     scan = copied = to + length;
   }
 }
 
-template <typename Events>
-bool FastReader<Events>::number() {
+bool FastReader::escape(const char* stop, std::size_t& length) {
+  length = 2;
+  switch (stop[1]) {
+    case '"': decoded_ += '"'; return true;
+    case '\\': decoded_ += '\\'; return true;
+    case '/': decoded_ += '/'; return true;
+    case 'b': decoded_ += '\b'; return true;
+    case 'f': decoded_ += '\f'; return true;
+    case 'n': decoded_ += '\n'; return true;
+    case 'r': decoded_ += '\r'; return true;
+    case 't': decoded_ += '\t'; return true;
+    case 'u': break;
+    default: return false;
+  }
+  long code = hex4(stop + 2);
+  // A trailing half alone is no character: the state machine would refuse it.
+  if (code < 0 || (code >= 0xDC00 && code <= 0xDFFF)) return false;
+  length = 6;
+  if (code >= 0xD800 && code <= 0xDBFF) {
+    if (stop[6] != '\\' || stop[7] != 'u') return false;
+    long low = hex4(stop + 8);
+    if (low < 0xDC00 || low > 0xDFFF) return false;
+    code = (((code - 0xD800) << 10) | (low - 0xDC00)) + 0x10000;
+    length = 12;
+  }
+  append_utf8(decoded_, static_cast<unsigned long>(code));
+  return true;
+}
+
+bool FastReader::number() {
   for (;;) {
     const char* at = at_;
     if (*at == '-') ++at;
@@ -399,319 +411,81 @@ bool FastReader<Events>::number() {
   }
 }
 
-template <typename Events>
-bool FastReader<Events>::read() {
+bool FastReader::read() {
   want(kByteOrderMark.size());
   if (std::string_view(at_, static_cast<std::size_t>(source_.end() - at_)).substr(0, 3) == kByteOrderMark) {
     at_ += kByteOrderMark.size();
   }
-  bool in_array[kMaxDepth];  // the open objects and arrays
-  int depth = 0;
-  std::string_view text_read;
-
   skip_blanks();
   if (*at_ != '{') return false;  // the state machine takes nothing else
+  for (;;) {
+    bool opened = false;
+    if (!value(opened)) return false;
+    if (!opened) {
+      const Next next = after_value();
+      if (next != Next::kItem) return next == Next::kEnd;
+    }
+    if (!in_array_[depth_ - 1] && !member()) return false;
+  }
+}
 
-value:  // a value at at_
+bool FastReader::value(bool& opened) {
+  std::string_view text_read;
   switch (*at_) {
     case '{':
     case '[': {
       const bool array = *at_++ == '[';
-      if (depth == kMaxDepth || !(array ? handler_.StartArray() : handler_.StartObject())) return false;
-      in_array[depth++] = array;
+      if (depth_ == kMaxDepth || !(array ? handler_.StartArray() : handler_.StartObject())) return false;
+      in_array_[depth_++] = array;
       skip_blanks();
-      if (*at_ != (array ? ']' : '}')) {
-        if (array) goto value;
-        goto member;
-      }
-      ++at_;
-      --depth;
-      if (!(array ? handler_.EndArray(0) : handler_.EndObject(0))) return false;
-      goto after_value;
+      opened = *at_ != (array ? ']' : '}');
+      return opened || close();
     }
     case '"':
-      if (!text(text_read) || !handler_.text_value(text_read)) return false;
-      goto after_value;
+      return text(text_read) && handler_.text_value(text_read);
     case 't':
-      if (!literal("true") || !handler_.Bool(true)) return false;
-      goto after_value;
+      return literal("true") && handler_.Bool(true);
     case 'f':
-      if (!literal("false") || !handler_.Bool(false)) return false;
-      goto after_value;
+      return literal("false") && handler_.Bool(false);
     case 'n':
-      if (!literal("null") || !handler_.Null()) return false;
-      goto after_value;
+      return literal("null") && handler_.Null();
     default:
-      if (!number()) return false;
-      goto after_value;
+      return number();
   }
+}
 
-member:  // a member's name at at_, then its value
-  if (*at_ != '"' || !text(text_read) || !handler_.member(text_read)) return false;
+bool FastReader::member() {
+  std::string_view name;
+  if (*at_ != '"' || !text(name) || !handler_.member(name)) return false;
   skip_blanks();
   if (*at_ != ':') return false;
   ++at_;
   skip_blanks();
-  goto value;
+  return true;
+}
 
-after_value:
-  if (depth == 0) {
-    // Blanks alone may follow, to the very end.
+FastReader::Next FastReader::after_value() {
+  for (;;) {
+    if (depth_ == 0) {
+      // Blanks alone may follow, to the very end.
+      skip_blanks();
+      return at_ == source_.end() && !source_.failed() ? Next::kEnd : Next::kGaveUp;
+    }
     skip_blanks();
-    return at_ == source_.end() && !source_.failed();
+    if (*at_ == ',') {
+      ++at_;
+      skip_blanks();
+      return Next::kItem;
+    }
+    if (*at_ != (in_array_[depth_ - 1] ? ']' : '}') || !close()) return Next::kGaveUp;
   }
-  skip_blanks();
-  if (*at_ == ',') {
-    ++at_;
-    skip_blanks();
-    if (in_array[depth - 1]) goto value;
-    goto member;
-  }
-  if (*at_ != (in_array[depth - 1] ? ']' : '}')) return false;
-  ++at_;
-  --depth;
-  if (!(in_array[depth] ? handler_.EndArray(0) : handler_.EndObject(0))) return false;
-  goto after_value;
 }
 
 std::unique_ptr<Session> load(Source& source) {
   std::unique_ptr<Session> session = new_report_session();
   Handler handler(*session, nullptr);
-  FastReader<Handler> reader(source, handler);
+  FastReader reader(source, handler);
   if (!reader.read() || source.failed()) return nullptr;
-  handler.finish();
-  if (handler.failed()) return nullptr;
-  return session;
-}
-
-// ---- Reading on two threads -------------------------------------------------
-//
-// Tokenizing is about half of the reading and building the store the other
-// half: on two threads, a reader thread tokenizes into events, kept in
-// chunks handed over in order, and the calling thread replays them into the
-// state machine. The events are those the state machine would have had
-// from the reader directly, with the same texts.
-
-enum Event : char {
-  kStartObject,
-  kEndObject,
-  kStartArray,
-  kEndArray,
-  kMember,  // with a text: the member's name
-  kText,    // with a text
-  kNumber,  // with a text: the number as written
-  kTrue,
-  kFalse,
-  kNull,
-  kEndRead,    // the report was read to its end
-  kEndGaveUp,  // the reader gave up
-};
-
-// Events one after another: a byte each, and for the three with a text its
-// length (four bytes) and its bytes.
-struct EventChunk {
-  static constexpr std::size_t kSize = std::size_t{1} << 20;
-  std::unique_ptr<char[]> bytes;
-  std::size_t size = 0;
-  std::size_t capacity = 0;
-};
-
-// The chunks from the reader thread to the calling thread, at most a few
-// ahead; chunks handed back are used again.
-class EventPipe {
- public:
-  // Reader side. False when the calling thread stopped taking chunks.
-  bool push(EventChunk chunk) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return stopped_ || full_.size() < kAhead; });
-    if (stopped_) return false;
-    full_.push_back(std::move(chunk));
-    changed_.notify_all();
-    return true;
-  }
-  EventChunk empty_chunk(std::size_t at_least) {
-    {
-      const std::lock_guard lock(mutex_);
-      if (!free_.empty() && free_.back().capacity >= at_least) {
-        EventChunk chunk = std::move(free_.back());
-        free_.pop_back();
-        return chunk;
-      }
-    }
-    EventChunk chunk;
-    chunk.capacity = std::max(EventChunk::kSize, at_least);
-    chunk.bytes = std::make_unique_for_overwrite<char[]>(chunk.capacity);
-    return chunk;
-  }
-  void done_writing() {
-    const std::lock_guard lock(mutex_);
-    writing_ = false;
-    changed_.notify_all();
-  }
-  // Calling side. False when no chunk is left and none will come.
-  bool pop(EventChunk& chunk) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return !full_.empty() || !writing_; });
-    if (full_.empty()) return false;
-    chunk = std::move(full_.front());
-    full_.pop_front();
-    changed_.notify_all();
-    return true;
-  }
-  void hand_back(EventChunk chunk) {
-    chunk.size = 0;
-    const std::lock_guard lock(mutex_);
-    free_.push_back(std::move(chunk));
-  }
-  void stop() {
-    const std::lock_guard lock(mutex_);
-    stopped_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  static constexpr std::size_t kAhead = 4;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<EventChunk> full_;
-  std::vector<EventChunk> free_;
-  bool writing_ = true;
-  bool stopped_ = false;
-};
-
-// What the reader thread's FastReader hands its events to.
-class EventWriter {
- public:
-  explicit EventWriter(EventPipe& pipe) : pipe_(pipe), chunk_(pipe.empty_chunk(EventChunk::kSize)) {}
-
-  bool StartObject() { return put(kStartObject); }
-  bool EndObject(unsigned) { return put(kEndObject); }
-  bool StartArray() { return put(kStartArray); }
-  bool EndArray(unsigned) { return put(kEndArray); }
-  bool member(std::string_view name) { return put(kMember, name); }
-  bool text_value(std::string_view text) { return put(kText, text); }
-  bool number_text(std::string_view text) { return put(kNumber, text); }
-  bool Bool(bool value) { return put(value ? kTrue : kFalse); }
-  bool Null() { return put(kNull); }
-  // The last event, and the chunk it is in handed over.
-  void end(bool read) {
-    if (put(read ? kEndRead : kEndGaveUp)) pipe_.push(std::exchange(chunk_, EventChunk{}));
-  }
-
- private:
-  bool put(Event event) {
-    if (chunk_.size == chunk_.capacity && !next_chunk(1)) return false;
-    chunk_.bytes[chunk_.size++] = event;
-    return true;
-  }
-  bool put(Event event, std::string_view text) {
-    if (text.size() > UINT32_MAX) return false;  // gives up: the reference reader takes it
-    const std::size_t need = 1 + sizeof(std::uint32_t) + text.size();
-    // Room for sixteen bytes more: a short text is copied as two words.
-    if (chunk_.capacity - chunk_.size < need + 16 && !next_chunk(need + 16)) return false;
-    char* at = chunk_.bytes.get() + chunk_.size;
-    *at++ = event;
-    const auto length = static_cast<std::uint32_t>(text.size());
-    std::memcpy(at, &length, sizeof length);
-    at += sizeof length;
-    // A short text is copied as sixteen bytes: the reader's texts lie in
-    // its buffer, which has room past its end, or in a std::string, which
-    // holds at least sixteen bytes.
-    if (text.size() <= 16) {
-      std::memcpy(at, text.data(), 16);
-    } else {
-      std::memcpy(at, text.data(), text.size());
-    }
-    chunk_.size += need;
-    return true;
-  }
-  // The chunk handed over and a new one with room for `need` bytes; false
-  // (and no chunk) when the calling thread stopped taking them.
-  bool next_chunk(std::size_t need) {
-    if (!pipe_.push(std::exchange(chunk_, EventChunk{}))) return false;
-    chunk_ = pipe_.empty_chunk(need);
-    return true;
-  }
-
-  EventPipe& pipe_;
-  EventChunk chunk_;
-};
-
-// The events replayed into the state machine: true when the reader read the
-// report to its end and the state machine took every event.
-bool replay(EventPipe& pipe, Handler& handler) {
-  EventChunk chunk;
-  while (pipe.pop(chunk)) {
-    const char* at = chunk.bytes.get();
-    const char* const end = at + chunk.size;
-    while (at < end) {
-      const auto event = static_cast<Event>(*at++);
-      std::string_view text;
-      if (event == kMember || event == kText || event == kNumber) {
-        std::uint32_t length = 0;
-        std::memcpy(&length, at, sizeof length);
-        text = std::string_view(at + sizeof length, length);
-        at += sizeof length + length;
-      }
-      bool taken = true;
-      switch (event) {
-        case kStartObject: taken = handler.StartObject(); break;
-        case kEndObject: taken = handler.EndObject(0); break;
-        case kStartArray: taken = handler.StartArray(); break;
-        case kEndArray: taken = handler.EndArray(0); break;
-        case kMember: taken = handler.member(text); break;
-        case kText: taken = handler.text_value(text); break;
-        case kNumber: taken = handler.number_text(text); break;
-        case kTrue: taken = handler.Bool(true); break;
-        case kFalse: taken = handler.Bool(false); break;
-        case kNull: taken = handler.Null(); break;
-        case kEndRead: return true;
-        case kEndGaveUp: return false;
-      }
-      if (!taken) return false;
-    }
-    pipe.hand_back(std::move(chunk));
-  }
-  return false;  // the reader thread ended without a last event
-}
-
-std::unique_ptr<Session> load_on_two_threads(Source& source) {
-  std::unique_ptr<Session> session = new_report_session();
-  Handler handler(*session, nullptr);
-  EventPipe pipe;
-  bool read = false;
-  {
-    std::thread reader_thread;
-    try {
-      reader_thread = std::thread([&source, &pipe] {
-        struct Done {
-          EventPipe& pipe;
-          ~Done() { pipe.done_writing(); }
-        } done{pipe};
-        try {
-          EventWriter events(pipe);
-          FastReader<EventWriter> reader(source, events);
-          const bool whole = reader.read() && !source.failed();
-          events.end(whole);
-        } catch (...) {
-          // Gives up (no memory): the calling thread sees no last event.
-        }
-      });
-    } catch (const std::system_error&) {
-      return load(source);  // no thread: one thread reads alone
-    }
-    // However the replay ends, the reader thread stops and is joined first.
-    struct Joiner {
-      EventPipe& pipe;
-      std::thread& thread;
-      ~Joiner() {
-        pipe.stop();
-        thread.join();
-      }
-    } joiner{pipe, reader_thread};
-    read = replay(pipe, handler);
-  }
-  if (!read) return nullptr;
   handler.finish();
   if (handler.failed()) return nullptr;
   return session;
@@ -719,14 +493,14 @@ std::unique_ptr<Session> load_on_two_threads(Source& source) {
 
 }  // namespace
 
-std::unique_ptr<Session> load_report_fast(std::string_view text, FastReading how) {
+std::unique_ptr<Session> load_report_fast(std::string_view text) {
   Source source(text);
-  return how == FastReading::kTwoThreads ? load_on_two_threads(source) : load(source);
+  return load(source);
 }
 
-std::unique_ptr<Session> load_report_fast(std::FILE* file, FastReading how) {
+std::unique_ptr<Session> load_report_fast(std::FILE* file) {
   Source source(file);
-  return how == FastReading::kTwoThreads ? load_on_two_threads(source) : load(source);
+  return load(source);
 }
 
 }  // namespace tw::standin

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "standin/report_reader.h"
 
@@ -34,12 +33,7 @@ std::unique_ptr<Session> load_report_file(const std::string& path) {
   // start when it gives up; a pipe or a device goes to the reference reader.
   struct stat status {};
   if (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
-    // From a megabyte on, a second thread pays for itself.
-    constexpr off_t kTwoThreadsFrom = off_t{1} << 20;
-    const FastReading how = status.st_size >= kTwoThreadsFrom && std::thread::hardware_concurrency() > 1
-                                ? FastReading::kTwoThreads
-                                : FastReading::kOneThread;
-    if (std::unique_ptr<Session> session = load_report_fast(file, how)) return session;
+    if (std::unique_ptr<Session> session = load_report_fast(file)) return session;
     if (std::fseek(file, 0, SEEK_SET) != 0) {
       throw ReportError(path, std::string("the file cannot be read: ") + std::strerror(errno));
     }

@@ -33,14 +33,9 @@ std::unique_ptr<Session> new_report_session();
 std::unique_ptr<Session> load_report_reference(std::string_view text);
 std::unique_ptr<Session> load_report_reference(std::FILE* file, const std::string& source);
 
-// How the fast reader reads: on the calling thread alone, or tokenizing on
-// a thread of its own while the calling thread builds the store (a large
-// report: each is about half of the work). The session is the same.
-enum class FastReading { kOneThread, kTwoThreads };
-
 // The fast reader alone: the session, or null when it gave up. The file is
 // read from where it stands to its end.
-std::unique_ptr<Session> load_report_fast(std::string_view text, FastReading how = FastReading::kOneThread);
-std::unique_ptr<Session> load_report_fast(std::FILE* file, FastReading how = FastReading::kOneThread);
+std::unique_ptr<Session> load_report_fast(std::string_view text);
+std::unique_ptr<Session> load_report_fast(std::FILE* file);
 
 }  // namespace tw::standin

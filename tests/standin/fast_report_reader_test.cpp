@@ -130,13 +130,8 @@ TEST(FastReportReader, AgreesWithTheReferenceReader) {
     const std::string reference = reference_answer(c.report);
     std::unique_ptr<Session> fast = load_report_fast(c.report);
     EXPECT_EQ(fast != nullptr, c.fast == Fast::kTakes) << reference;
-    std::unique_ptr<Session> beside = load_report_fast(c.report, tw::standin::FastReading::kTwoThreads);
-    EXPECT_EQ(beside != nullptr, fast != nullptr) << "on two threads";
     if (fast) {
       EXPECT_EQ(tw::standin::write_report_text(*fast), reference);
-      if (beside) {
-        EXPECT_EQ(tw::standin::write_report_text(*beside), reference) << "on two threads";
-      }
     }
     EXPECT_EQ(public_answer(c.report), reference);
   }
@@ -156,7 +151,7 @@ TEST_F(FastReportReaderFile, TokensCutByThePiecesReadAreWhole) {
               std::string(static_cast<std::size_t>(i % 23), 'x') + "\",\"n\":-12.5e-3,\"l\":[1,\"t\"],"
               "\"v\":{\"value\":1,\"units\":\"PSIA\"}},\n";
   }
-  report += "\"LONG\":{\"t\":\"" + std::string(1200000, 'y') + "\\t\"}}}";  // longer than a piece and an event chunk
+  report += "\"LONG\":{\"t\":\"" + std::string(1200000, 'y') + "\\t\"}}}";  // longer than a piece
   const std::filesystem::path path = dir_ / "report.json";
   {
     std::FILE* out = std::fopen(path.c_str(), "wb");
@@ -170,13 +165,9 @@ TEST_F(FastReportReaderFile, TokensCutByThePiecesReadAreWhole) {
   std::FILE* in = std::fopen(path.c_str(), "rb");
   ASSERT_NE(in, nullptr);
   std::unique_ptr<Session> fast = load_report_fast(in);
-  ASSERT_EQ(std::fseek(in, 0, SEEK_SET), 0);
-  std::unique_ptr<Session> beside = load_report_fast(in, tw::standin::FastReading::kTwoThreads);
   std::fclose(in);
   ASSERT_NE(fast, nullptr);
   EXPECT_TRUE(tw::standin::write_report_text(*fast) == reference);
-  ASSERT_NE(beside, nullptr);
-  EXPECT_TRUE(tw::standin::write_report_text(*beside) == reference) << "on two threads";
   EXPECT_TRUE(tw::standin::write_report_text(*tw::standin::load_report_file(path.string())) == reference);
 
   // A fault near the end: the file is read again from the start, and the
