@@ -7,8 +7,15 @@
 namespace tw::cli {
 namespace {
 
+// "x1b" for the byte 0x1b.
+std::string hex_byte(char c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const auto byte = static_cast<unsigned char>(c);
+  return std::string{'x', kHex[byte >> 4], kHex[byte & 0xf]};
+}
+
 // A text as a DOT string: quotes and backslashes escaped, newlines as the
-// centred line breaks of a label.
+// centred line breaks of a label, any other control character shown as \xNN.
 std::string dot_string(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
@@ -17,8 +24,8 @@ std::string dot_string(const std::string& text) {
       out += c;
     } else if (c == '\n') {
       out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+      out += "\\\\" + hex_byte(c);  // shown as \x1b
     } else {
       out += c;
     }
@@ -39,10 +46,7 @@ std::string html_text(const std::string& text) {
       case '\n': out += "<BR/>"; break;
       default:
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-          static constexpr char kHex[] = "0123456789abcdef";
-          out += "\\x";
-          out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
-          out += kHex[static_cast<unsigned char>(c) & 0xf];
+          out += "\\" + hex_byte(c);
         } else {
           out += c;
         }
@@ -109,12 +113,13 @@ std::string unit_text(const Unit& unit, std::size_t index) {
 }
 
 // The edge between a stream and one of its places: dotted where the place is
-// only the column's title, blue and dashed for a stream the block created.
-std::string edge_attributes(const StreamLink& stream, const Place& place) {
+// the title of a column that has stages, blue and dashed for a stream the
+// block created.
+std::string edge_attributes(const ColumnPicture& picture, const StreamLink& stream, const Place& place) {
   std::string attributes;
   auto add = [&](const std::string& attribute) { attributes += (attributes.empty() ? "" : ", ") + attribute; };
   if (!place.note.empty()) add("label=" + dot_string(place.note));
-  if (place.kind == Place::Kind::kTitle) {
+  if (place.kind == Place::Kind::kTitle && !picture.stacks[place.index].stages.empty()) {
     add("style=dotted");
   } else if (stream.created) {
     add("style=dashed, color=\"#1f5fa8\"");
@@ -130,10 +135,10 @@ std::string stream_text(const ColumnPicture& picture, const StreamLink& stream, 
                      (stream.created ? ",dashed\", color=\"#1f5fa8\", fontcolor=\"#1f5fa8\"" : "\"") +
                      ", label=" + dot_string(stream.label) + "];\n";
   if (stream.from.kind != Place::Kind::kNone) {
-    text += "  " + place_id(picture, stream.from) + " -> " + id + edge_attributes(stream, stream.from) + ";\n";
+    text += "  " + place_id(picture, stream.from) + " -> " + id + edge_attributes(picture, stream, stream.from) + ";\n";
   }
   if (stream.to.kind != Place::Kind::kNone) {
-    text += "  " + id + " -> " + place_id(picture, stream.to) + edge_attributes(stream, stream.to) + ";\n";
+    text += "  " + id + " -> " + place_id(picture, stream.to) + edge_attributes(picture, stream, stream.to) + ";\n";
   }
   return text;
 }

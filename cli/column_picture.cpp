@@ -230,8 +230,10 @@ Place PictureBuilder::main_stage_place(double number, std::string note) {
   return stage_place(0, number_text(number), std::move(note));
 }
 
+// The title stands for a stage the report does not give; a block without
+// stages (a flash drum) is all title.
 Place PictureBuilder::title_place(std::size_t stack) const {
-  return Place{Place::Kind::kTitle, stack, {}, "stage not given"};
+  return Place{Place::Kind::kTitle, stack, {}, stacks_[stack].last ? "stage not given" : ""};
 }
 
 Place PictureBuilder::column_end(std::size_t stack, ColumnEnd end, const std::string& slot) {
@@ -299,9 +301,10 @@ bool PictureBuilder::shares_a_stream(const Object& object) const {
 }
 
 // Side strippers and unit operations of the column, in one walk over the
-// report: those based on the block, those its run created, the side strippers
-// that share a stream with it and, for a section of a multi-section column,
-// the other sections that do.
+// report: those based on the block (a section pumparound names its main
+// column in "COLUMN STAGE INFO LOCATION OBJECT"), those its run created, the
+// side strippers that share a stream with it and, for a section of a
+// multi-section column, the other sections of that column that do.
 void PictureBuilder::find_equipment(const std::vector<std::string>& created_unit_operations) {
   std::set<std::string> created(created_unit_operations.begin(), created_unit_operations.end());
   const std::string parent = text_of(block_, "PARENT BLOCK NAME");
@@ -310,7 +313,9 @@ void PictureBuilder::find_equipment(const std::vector<std::string>& created_unit
     const std::string unit_op_name = text_of(*object, "__UNIT_OP_NAME__");
     if (!unit_op_name.empty()) results_by_unit_.emplace(unit_op_name, object.get());
     const bool stripper = same_text(text_of(*object, "ITEM MODEL"), "SIDESTRIPPER");
-    const bool based = text_of(*object, "BASE BLOCK") == block_.name || created.count(object->name) != 0;
+    const bool based = text_of(*object, "BASE BLOCK") == block_.name ||
+                       text_of(*object, "COLUMN STAGE INFO LOCATION OBJECT") == block_.name ||
+                       created.count(object->name) != 0;
     const bool sibling = !parent.empty() && text_of(*object, "PARENT BLOCK NAME") == parent;
     if (!based && !((stripper || sibling) && shares_a_stream(*object))) continue;
     if (stripper) {
