@@ -79,10 +79,9 @@ void write_output(const std::string& text, const std::string& path) {
 void write_report(const standin::Session& session, const std::string& path) {
   if (path == "-") {
     // In pieces as it is written, as into a file.
-    bool written = standin::write_report(
-        session,
-        [](std::string_view piece) { return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size(); },
-        standin::WriteOptions::for_machine());
+    bool written = standin::write_report(session, [](std::string_view piece) {
+      return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
     if (!written || std::fflush(stdout) != 0) throw CliError(kExitOutputFailed, "cannot write to standard output");
     return;
   }

@@ -46,22 +46,9 @@ using ReportSink = std::function<bool(std::string_view piece)>;
 // not grow with the report's size, and a file takes the text in few writes.
 inline constexpr std::size_t kReportPieceSize = std::size_t{256} << 10;
 
-// How the writer makes the text of the objects: with `helpers` threads
-// besides the caller's, each making a batch of objects of about
-// `batch_slots` slots at a time, a few batches ahead of the writing. The
-// bytes are the same however it is made; a report of fewer slots than one
-// batch is written by the caller's thread alone.
-struct WriteOptions {
-  unsigned helpers = 0;
-  std::size_t batch_slots = std::size_t{16} << 10;
-  // Up to four helpers, one fewer than the machine's cores.
-  static WriteOptions for_machine();
-};
-
-// Writes the report to `sink` in pieces of at most kReportPieceSize bytes;
-// the sink is called from the caller's thread only. False when the sink
-// refused a piece.
-bool write_report(const Session& session, const ReportSink& sink, const WriteOptions& options = {});
+// Writes the report to `sink` in pieces of at most kReportPieceSize bytes.
+// False when the sink refused a piece.
+bool write_report(const Session& session, const ReportSink& sink);
 std::string write_report_text(const Session& session);
 // One object as the report writes it, wrapped in braces so that it is a JSON
 // document of its own: {"T-101": {"@display_name": ..., "ITEM MODEL": ...}}.

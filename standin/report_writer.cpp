@@ -4,17 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <exception>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "standin/atomic_file.h"
@@ -104,34 +98,13 @@ class JsonOut {
     return ok_;
   }
 
-  // The open levels, and a writer that goes on from them: it makes text
-  // that is handed on after this one's (see `splice`). `items_before`: the
-  // level open now already has items.
+
+ private:
+  // An open object or list, and whether it has items yet.
   struct Level {
     bool in_list;
     bool has_items;
   };
-  std::vector<Level> levels() const { return levels_; }
-  JsonOut(const ReportSink& sink, std::vector<Level> levels, bool items_before) : JsonOut(sink) {
-    levels_ = std::move(levels);
-    if (items_before) levels_.back().has_items = true;
-  }
-  // Hands on what is left of the piece (a writer that goes on elsewhere).
-  void flush() { hand_on(); }
-  // Hands on `pieces`, made by a writer that went on from this one's place;
-  // this one then stands after them.
-  void splice(const std::vector<std::string>& pieces) {
-    if (pieces.empty()) return;
-    hand_on();
-    for (const std::string& piece : pieces) {
-      if (ok_) ok_ = sink_(piece);
-    }
-    levels_.back().has_items = true;
-  }
-  bool ok() const { return ok_; }
-
- private:
-
   static constexpr std::size_t kPiece = kReportPieceSize;
   // A text is escaped this many bytes at a time, each of which may take six.
   static constexpr std::size_t kTextChunk = 4096;
@@ -346,118 +319,6 @@ void write_object(JsonOut& w, const CvkObjectData& object) {
   w.end_object();
 }
 
-// The objects and run entries of a large report are most of its text:
-// helper threads make the text of consecutive batches of them, a few
-// batches ahead, while this thread hands the batches on in order. The bytes
-// are those that one thread alone writes; the sink is only called from this
-// thread. `size` tells how much text an item makes, in slots or lines.
-template <typename Item, typename Size, typename WriteItem>
-void write_in_batches(JsonOut& w, const std::vector<Item>& items, Size size, WriteItem write_item,
-                      const WriteOptions& options) {
-  struct Batch {
-    std::size_t begin, end;
-  };
-  std::vector<Batch> batches;
-  std::size_t slots = 0;
-  for (std::size_t i = 0, begin = 0; i < items.size(); ++i) {
-    slots += size(items[i]) + 1;
-    if (slots >= options.batch_slots || i + 1 == items.size()) {
-      batches.push_back(Batch{begin, i + 1});
-      begin = i + 1;
-      slots = 0;
-    }
-  }
-  auto write_alone = [&] {
-    for (const Item& item : items) write_item(w, item);
-  };
-  if (options.helpers == 0 || batches.size() < 2) return write_alone();
-
-  const std::vector<JsonOut::Level> levels = w.levels();
-  const std::size_t ahead = options.helpers + 2;  // batches made but not handed on, at most
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<std::vector<std::string>> texts(batches.size());  // each batch's pieces
-  std::vector<char> made(batches.size(), 0);
-  std::size_t next = 0;    // the next batch to make
-  std::size_t handed = 0;  // batches handed on
-  bool stop = false;
-  std::exception_ptr failure;
-
-  auto make = [&] {
-    for (;;) {
-      std::size_t k = 0;
-      {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return stop || next == batches.size() || next < handed + ahead; });
-        if (stop || next == batches.size()) return;
-        k = next++;
-      }
-      std::vector<std::string> text;
-      try {
-        const ReportSink to_text = [&text](std::string_view piece) {
-          text.emplace_back(piece);
-          return true;
-        };
-        JsonOut batch(to_text, levels, k > 0);
-        for (std::size_t i = batches[k].begin; i < batches[k].end; ++i) write_item(batch, items[i]);
-        batch.flush();
-      } catch (...) {
-        const std::lock_guard lock(mutex);
-        if (!failure) failure = std::current_exception();
-        stop = true;
-        changed.notify_all();
-        return;
-      }
-      const std::lock_guard lock(mutex);
-      texts[k] = std::move(text);
-      made[k] = 1;
-      changed.notify_all();
-    }
-  };
-  {
-    std::vector<std::thread> helpers;
-    // However this thread leaves the scope (done, the sink refused or threw),
-    // the helpers stop and are joined first.
-    struct Joiner {
-      std::function<void()> stop_helpers;
-      std::vector<std::thread>& helpers;
-      ~Joiner() {
-        stop_helpers();
-        for (std::thread& helper : helpers) helper.join();
-      }
-    } joiner{[&] {
-               const std::lock_guard lock(mutex);
-               stop = true;
-               changed.notify_all();
-             },
-             helpers};
-    for (unsigned i = 0; i < options.helpers; ++i) {
-      try {
-        helpers.emplace_back(make);
-      } catch (const std::system_error&) {
-        break;  // fewer helpers, or none: this thread writes alone
-      }
-    }
-    if (helpers.empty()) return write_alone();
-
-    for (std::size_t k = 0; k < batches.size(); ++k) {
-      std::vector<std::string> text;
-      {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return stop || made[k] != 0; });
-        if (stop) break;
-        text = std::move(texts[k]);
-      }
-      w.splice(text);
-      const std::lock_guard lock(mutex);
-      ++handed;
-      if (!w.ok()) stop = true;  // the sink refused: the rest is dropped
-      changed.notify_all();
-    }
-  }
-  if (failure) std::rethrow_exception(failure);
-}
-
 void write_texts(JsonOut& w, std::string_view key, const std::vector<std::string>& texts) {
   w.key(key);
   write_list(w, texts);
@@ -513,29 +374,9 @@ void write_run(JsonOut& w, const RunEntry& run) {
   w.end_object();
 }
 
-void write_objects(JsonOut& w, const std::vector<std::shared_ptr<CvkObjectData>>& objects,
-                   const WriteOptions& options) {
-  write_in_batches(
-      w, objects, [](const std::shared_ptr<CvkObjectData>& object) { return object->slots.size(); },
-      [](JsonOut& out, const std::shared_ptr<CvkObjectData>& object) { write_object(out, *object); }, options);
-}
-
-void write_runs(JsonOut& w, const std::vector<RunEntry>& runs, const WriteOptions& options) {
-  write_in_batches(
-      w, runs, [](const RunEntry& run) { return 4 * run.status.size() + run.changed.size() + run.warnings.size(); },
-      write_run, options);
-}
-
 }  // namespace
 
-WriteOptions WriteOptions::for_machine() {
-  WriteOptions options;
-  const unsigned cores = std::thread::hardware_concurrency();
-  options.helpers = cores > 1 ? std::min(cores - 1, 4U) : 0;
-  return options;
-}
-
-bool write_report(const Session& session, const ReportSink& sink, const WriteOptions& options) {
+bool write_report(const Session& session, const ReportSink& sink) {
   JsonOut w(sink);
   const ReportSettings& settings = session.settings();
 
@@ -553,7 +394,7 @@ bool write_report(const Session& session, const ReportSink& sink, const WriteOpt
   w.text(settings.metric ? "metric" : "english");
   w.key("streams");
   w.start_object();
-  write_objects(w, session.objects(true), options);
+  for (const auto& object : session.objects(true)) write_object(w, *object);
   w.end_object();
   w.end_object();
 
@@ -598,13 +439,13 @@ bool write_report(const Session& session, const ReportSink& sink, const WriteOpt
 
   w.key("objects");
   w.start_object();
-  write_objects(w, session.objects(), options);
+  for (const auto& object : session.objects()) write_object(w, *object);
   for (const auto& object : session.own_host_objects()) write_object(w, *object);
   w.end_object();
 
   w.key("run");
   w.start_array();
-  write_runs(w, session.runs(), options);
+  for (const RunEntry& run : session.runs()) write_run(w, run);
   w.end_array();
   w.end_object();
 
@@ -642,8 +483,7 @@ bool write_report_file(const Session& session, const std::string& path, std::str
   AtomicFile file;
   if (!file.open(path, error)) return false;
   // A piece the file refuses has set `error` and removed the temporary.
-  bool written = write_report(
-      session, [&](std::string_view piece) { return file.write(piece, error); }, WriteOptions::for_machine());
+  bool written = write_report(session, [&](std::string_view piece) { return file.write(piece, error); });
   return written && file.commit(error);
 }
 
