@@ -5,6 +5,8 @@
 //   show         print one object's slots, or the list of objects
 //   diff         print what differs between two reports
 //   graph        draw a preprocessed column as a Graphviz picture
+//   report       write the HTML page of an output report's run
+//   table        write the streams the run created as CSV or TSV
 #pragma once
 
 #include <string>
@@ -45,10 +47,24 @@ struct GraphOptions {
   std::string output;  // empty or "-": standard output
 };
 
+struct ReportOptions {
+  std::string report;  // an output report of run; "-": standard input
+  std::string output;  // empty: REPORT with .html for .json (standard output for "-"); "-": standard output
+};
+
+struct TableOptions {
+  std::string report;
+  std::vector<std::string> blocks;  // empty: every block of the run
+  char separator = ',';             // ',' CSV, '\t' TSV
+  std::string output;               // empty or "-": standard output
+};
+
 int run_command(const RunOptions& options);
 int stage_value_command(const StageValueOptions& options);
 int show_command(const ShowOptions& options);
 int diff_command(const std::string& before, const std::string& after);
 int graph_command(const GraphOptions& options);
+int report_command(const ReportOptions& options);
+int table_command(const TableOptions& options);
 
 }  // namespace tw::cli

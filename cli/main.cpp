@@ -172,6 +172,45 @@ Subcommand add_graph(CLI::App& app) {
   return {cmd, [options] { return graph_command(*options); }};
 }
 
+Subcommand add_report(CLI::App& app) {
+  auto options = std::make_shared<ReportOptions>();
+  CLI::App* cmd = app.add_subcommand("report", "Write the HTML page of an output report's run");
+  cmd->add_option("REPORT", options->report, "Output report of run to read; - for standard input")
+      ->required();
+  cmd->add_option("-o,--output", options->output,
+                  "The page (default: REPORT with .html; - for standard output)")
+      ->type_name("PAGE");
+  cmd->footer(help_footer(
+      "tw-init report column.out.json -o column.html",
+      "  0  written (a picture that dot cannot draw is a note on the page)\n"
+      "  2  bad usage or a report that cannot be read\n  3  the page could not be written"));
+  return {cmd, [options] { return report_command(*options); }};
+}
+
+Subcommand add_table(CLI::App& app) {
+  struct Values {
+    TableOptions table;
+    bool csv = false, tsv = false;
+  };
+  auto values = std::make_shared<Values>();
+  TableOptions& table = values->table;
+  CLI::App* cmd = app.add_subcommand("table", "Write the streams a run created as CSV or TSV");
+  cmd->add_option("REPORT", table.report, "Output report of run to read; - for standard input")
+      ->required();
+  cmd->add_option("BLOCK", table.blocks, "Blocks whose streams to list (default: every block of the run)");
+  CLI::Option* csv = cmd->add_flag("--csv", values->csv, "Comma-separated values, RFC 4180 (the default)");
+  cmd->add_flag("--tsv", values->tsv, "Tab-separated values")->excludes(csv);
+  cmd->add_option("-o,--output", table.output, "Write the table here (default: standard output)");
+  cmd->footer(help_footer(
+      "tw-init table column.out.json T-101 --csv -o T-101.csv",
+      "  0  written\n  2  bad usage, a report that cannot be read, or a block its run does not have\n"
+      "  3  the table could not be written"));
+  return {cmd, [values] {
+            values->table.separator = values->tsv ? '\t' : ',';
+            return table_command(values->table);
+          }};
+}
+
 // Parses the command line; an exit code when the program ends here (help,
 // version, or a usage error).
 std::optional<int> parse(CLI::App& app, int argc, char** argv) {
@@ -213,7 +252,8 @@ int main(int argc, char** argv) {
                "tw-init");
   describe_program(app);
   const std::vector<Subcommand> subcommands = {add_run(app), add_stage_value(app), add_show(app),
-                                               add_diff(app), add_graph(app)};
+                                               add_diff(app), add_graph(app), add_report(app),
+                                               add_table(app)};
   if (std::optional<int> done = parse(app, argc, argv)) return *done;
   for (const Subcommand& subcommand : subcommands) {
     if (*subcommand.parser) return run_reporting_errors(subcommand.action);

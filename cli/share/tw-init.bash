@@ -4,7 +4,7 @@ _tw_init() {
   local cur prev words cword
   cur=${COMP_WORDS[COMP_CWORD]}
   prev=${COMP_WORDS[COMP_CWORD-1]}
-  local subcommands="run stage-value show diff graph"
+  local subcommands="run stage-value show diff graph report table"
 
   if [ "$COMP_CWORD" -eq 1 ]; then
     COMPREPLY=($(compgen -W "$subcommands -h --help --version" -- "$cur"))
@@ -19,6 +19,8 @@ _tw_init() {
     show) options="--json -h --help" ;;
     diff) options="-h --help" ;;
     graph) options="-T --format -o --output -h --help" ;;
+    report) options="-o --output -h --help" ;;
+    table) options="--csv --tsv -o --output -h --help" ;;
     *) return 0 ;;
   esac
 

@@ -1,0 +1,387 @@
+#include "cli/report_page.h"
+
+#include <exception>
+#include <memory>
+#include <unordered_set>
+
+#include "cli/column_graph.h"
+#include "cli/html_text.h"
+#include "cli/inline_svg.h"
+#include "cli/mass_balance.h"
+#include "cli/number_display.h"
+#include "cli/profile_plot.h"
+#include "cli/run_summary.h"
+#include "cli/slot_format.h"
+#include "cli/slot_reading.h"
+#include "cli/stream_table.h"
+#include "standin/object_data.h"
+
+namespace tw::cli {
+namespace {
+
+constexpr const char* kStyle = R"(
+:root { --ink: #1d2430; --muted: #5b6472; --line: #d5dae1; --head: #f3f5f8;
+        --warn: #8a4b00; --warn-bg: #fff3dc; --warn-line: #efc27a;
+        --skip: #5b6472; --skip-bg: #eceef2; --ok: #1e6b2e; --ok-bg: #e6f3e8; --accent: #1f5fa8; }
+* { box-sizing: border-box; }
+body { font: 14px/1.45 system-ui, -apple-system, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif;
+       color: var(--ink); margin: 0 auto; padding: 24px 32px 48px; max-width: 1280px; }
+h1 { font-size: 22px; margin: 0 0 6px; }
+h2 { font-size: 19px; margin: 0 0 6px; }
+h3 { font-size: 14px; margin: 20px 0 6px; }
+p { margin: 4px 0; }
+a { color: var(--accent); }
+dl.facts { display: grid; grid-template-columns: max-content auto; gap: 2px 14px; margin: 8px 0 16px; }
+dl.facts dt { color: var(--muted); }
+dl.facts dd { margin: 0; }
+table { border-collapse: collapse; margin: 4px 0 8px; }
+th, td { border-bottom: 1px solid var(--line); padding: 4px 9px; text-align: left; vertical-align: top; }
+th { font-weight: 600; background: var(--head); }
+th.num, td.num { text-align: right; font-variant-numeric: tabular-nums; }
+td.num { white-space: nowrap; }
+table.streams th { min-width: 4.5em; }
+td.name { white-space: nowrap; }
+.units { display: block; font-weight: 400; color: var(--muted); font-size: 12px; }
+.scroll { overflow-x: auto; }
+section.block { border-top: 2px solid var(--ink); margin-top: 32px; padding-top: 12px; }
+.summary { color: var(--muted); overflow-wrap: anywhere; }
+.badge { display: inline-block; font-size: 12px; font-weight: 600; padding: 1px 8px; border-radius: 10px;
+         margin-left: 8px; vertical-align: 2px; border: 1px solid; }
+.badge.warn { background: var(--warn-bg); color: var(--warn); border-color: var(--warn-line); }
+.badge.skip { background: var(--skip-bg); color: var(--skip); border-color: var(--line); }
+.badge.ok { background: var(--ok-bg); color: var(--ok); border-color: #b3d8bb; }
+.kind { color: var(--muted); font-weight: 400; font-size: 15px; }
+tr.warn td { background: var(--warn-bg); }
+tr.skip td { color: var(--skip); background: var(--skip-bg); }
+.callout { border-left: 4px solid var(--line); padding: 6px 12px; margin: 8px 0; background: var(--head); }
+.callout.warn { border-color: var(--warn-line); background: var(--warn-bg); }
+ul.findings { margin: 4px 0; padding-left: 20px; }
+ul.findings li.warning { color: var(--warn); }
+.note { color: var(--muted); }
+.picture svg { max-width: 100%; height: auto; }
+.profiles { display: flex; flex-wrap: wrap; gap: 24px; }
+svg.profile .line { fill: none; stroke: var(--accent); stroke-width: 1.6; }
+svg.profile .point { fill: var(--accent); }
+svg.profile .grid { stroke: #e4e8ed; }
+svg.profile .frame { fill: none; stroke: #98a1ac; }
+svg.profile text { font-size: 10px; fill: var(--muted); font-family: inherit; }
+svg.profile .plot-title { font-size: 12px; fill: var(--ink); font-weight: 600; }
+@media print {
+  body { padding: 0; max-width: none; font-size: 10.5px; }
+  @page { size: A4 landscape; margin: 12mm; }
+  section.block { break-before: page; border-top: none; margin-top: 0; }
+  a { color: inherit; text-decoration: none; }
+  tr, .picture, .profiles, .callout { break-inside: avoid; }
+  h2, h3 { break-after: avoid; }
+  .scroll { overflow: visible; }
+}
+)";
+
+std::string escaped(const std::string& text) { return html_escaped(text); }
+
+std::string cell(const std::string& text, const char* css = nullptr) {
+  return std::string(css != nullptr ? "<td class=\"" + std::string(css) + "\">" : "<td>") + escaped(text) + "</td>";
+}
+
+std::string number_cell(double value) { return "<td class=\"num\">" + escaped(display_number(value)) + "</td>"; }
+
+std::string heading_cell(const std::string& title, const std::string& units, bool number) {
+  return std::string(number ? "<th class=\"num\">" : "<th>") + escaped(title) +
+         (units.empty() ? "" : "<span class=\"units\">" + escaped(units) + "</span>") + "</th>";
+}
+
+// Every stream any run entry created: not counted in a balance taken from
+// the output report.
+std::unordered_set<std::string> created_by_runs(const std::vector<standin::RunEntry>& runs) {
+  std::unordered_set<std::string> streams;
+  for (const standin::RunEntry& run : runs) streams.insert(run.created_streams.begin(), run.created_streams.end());
+  return streams;
+}
+
+struct BlockView {
+  const standin::RunEntry* run;
+  std::string id;  // the anchor: "block-3"
+  MassBalance balance;
+  std::vector<std::string> warnings;  // the run entry's, and the balance's when it is off
+};
+
+class Page {
+ public:
+  Page(const standin::Session& session, const std::vector<standin::RunEntry>& runs, const SvgRenderer& render_svg)
+      : session_(session), render_svg_(render_svg) {
+    const std::unordered_set<std::string> created = created_by_runs(runs);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      BlockView view{&runs[i], "block-" + std::to_string(i + 1), mass_balance(session, runs[i].block, created), runs[i].warnings};
+      if (runs[i].skipped.empty() && view.balance.off()) view.warnings.push_back(mass_balance_warning(view.balance));
+      blocks_.push_back(std::move(view));
+    }
+  }
+
+  std::string html(const std::string& report_name) {
+    const standin::ReportSettings& settings = session_.settings();
+    const std::string title = "tw-init report: " + settings.project_name + " (" + report_name + ")";
+    out_ += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    out_ += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n";
+    out_ += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+    out_ += "<title>" + escaped(title) + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+    out_ += "<header>\n<h1>" + escaped(settings.project_name) + "</h1>\n<dl class=\"facts\">";
+    fact("output report", report_name);
+    fact("simulator report", settings.path());
+    fact("simulator type", std::to_string(settings.sim_type()));
+    fact("unit set", settings.metric ? "metric" : "english");
+    fact("run", totals_text());
+    out_ += "</dl>\n</header>\n";
+    index();
+    for (const BlockView& block : blocks_) section(block);
+    out_ += "</body>\n</html>\n";
+    return std::move(out_);
+  }
+
+ private:
+  void fact(const char* name, const std::string& value) {
+    out_ += "<dt>" + escaped(name) + "</dt><dd>" + escaped(value) + "</dd>";
+  }
+
+  std::string totals_text() const {
+    RunTotals totals;
+    for (const BlockView& block : blocks_) totals.add(*block.run, &block.balance);
+    std::string text = counted(totals.blocks, "block", "blocks");
+    if (totals.skipped > 0) text += " (" + std::to_string(totals.skipped) + " not preprocessed)";
+    return text + ", " + counted(totals.streams, "stream", "streams") + " created, " +
+           counted(totals.messages, "message", "messages") + ", " + counted(totals.warnings, "warning", "warnings");
+  }
+
+  static std::string badges(const BlockView& block) {
+    std::string text;
+    if (!block.run->skipped.empty()) text += "<span class=\"badge skip\">not preprocessed</span>";
+    if (!block.warnings.empty()) {
+      text += "<span class=\"badge warn\">" + escaped(counted(block.warnings.size(), "warning", "warnings")) + "</span>";
+    }
+    if (!block.run->messages.empty()) {
+      text += "<span class=\"badge warn\">" + escaped(counted(block.run->messages.size(), "message", "messages")) +
+              "</span>";
+    }
+    if (text.empty()) text = "<span class=\"badge ok\">preprocessed</span>";
+    return text;
+  }
+
+  void index() {
+    if (blocks_.empty()) {
+      out_ += "<p class=\"note\">The report records no run: it is no output of <code>tw-init run</code>, or its "
+              "run had no blocks.</p>\n";
+      return;
+    }
+    out_ += "<nav>\n<h2>Blocks</h2>\n<div class=\"scroll\"><table class=\"index\">\n<thead><tr>"
+            "<th>block</th><th>kind</th><th>result</th><th class=\"num\">streams created</th>"
+            "<th class=\"num\">unit operations</th><th>mass balance</th></tr></thead>\n<tbody>\n";
+    for (const BlockView& block : blocks_) {
+      const standin::RunEntry& run = *block.run;
+      const char* row_class = !run.skipped.empty() ? " class=\"skip\"" : !block.warnings.empty() || !run.messages.empty() ? " class=\"warn\"" : "";
+      out_ += std::string("<tr") + row_class + "><td class=\"name\"><a href=\"#" + block.id + "\">" +
+              escaped(run.block) + "</a></td>" + cell(kind_name(run.kind)) + "<td>" + badges(block) + "</td>" +
+              "<td class=\"num\">" + std::to_string(run.created_streams.size()) + "</td>" + "<td class=\"num\">" +
+              std::to_string(run.created_objects.size()) + "</td>";
+      if (!run.skipped.empty()) {
+        out_ += "<td></td>";
+      } else if (block.balance.known()) {
+        out_ += cell(percent_text(block.balance.percent()), block.balance.off() ? "num" : "num");
+      } else {
+        out_ += cell("none", "note");
+      }
+      out_ += "</tr>\n";
+    }
+    out_ += "</tbody></table></div>\n</nav>\n";
+  }
+
+  void section(const BlockView& block) {
+    const standin::RunEntry& run = *block.run;
+    out_ += "<section class=\"block\" id=\"" + block.id + "\" data-block=\"" + escaped(run.block) + "\">\n";
+    out_ += "<h2>" + escaped(run.block) + " <span class=\"kind\">" + escaped(kind_name(run.kind)) + "</span>" +
+            badges(block) + "</h2>\n";
+    out_ += "<p class=\"summary\">" + escaped(summary_line(run, run.skipped.empty() ? &block.balance : nullptr)) +
+            "</p>\n";
+    if (!run.skipped.empty()) {
+      out_ += "<p class=\"callout\">Not preprocessed: " + escaped(run.skipped) + "</p>\n";
+    }
+    findings(block);
+    std::shared_ptr<CvkObjectData> object = session_.find(run.block);
+    if (!run.skipped.empty() || object == nullptr) {
+      out_ += "</section>\n";
+      return;
+    }
+    balance(block.balance);
+    picture(block);
+    streams(run);
+    unit_operations(run, *object);
+    changed(run);
+    profiles(*object);
+    out_ += "</section>\n";
+  }
+
+  void findings(const BlockView& block) {
+    const standin::RunEntry& run = *block.run;
+    if (run.messages.empty() && block.warnings.empty()) return;
+    out_ += "<h3>Messages and warnings</h3>\n<ul class=\"findings\">\n";
+    for (const standin::MessageRecord& message : run.messages) {
+      out_ += "<li class=\"message\">" + (message.box ? "<strong>" + escaped(message.title) + "</strong>: " : std::string()) +
+              escaped(message.text) + "</li>\n";
+    }
+    for (const std::string& warning : block.warnings) {
+      out_ += "<li class=\"warning\">warning: " + escaped(warning) + "</li>\n";
+    }
+    out_ += "</ul>\n";
+  }
+
+  void balance(const MassBalance& balance) {
+    out_ += "<h3>Mass balance</h3>\n";
+    if (!balance.known()) {
+      out_ += "<p class=\"note balance\">No mass balance: " + escaped(balance.missing) + ".</p>\n";
+      return;
+    }
+    out_ += std::string("<table class=\"balance\"><thead><tr><th></th><th class=\"num\">streams</th>") +
+            heading_cell("mass flow", balance.units, true) + "</tr></thead><tbody>";
+    out_ += "<tr><td>inlet</td><td class=\"num\">" + std::to_string(balance.inlet_streams) + "</td>" +
+            number_cell(balance.inlet) + "</tr>";
+    out_ += "<tr><td>exit</td><td class=\"num\">" + std::to_string(balance.exit_streams) + "</td>" +
+            number_cell(balance.exit) + "</tr>";
+    out_ += std::string("<tr") + (balance.off() ? " class=\"warn\"" : "") + "><td>exit &#8722; inlet</td><td></td>" +
+            "<td class=\"num\">" + escaped(display_number(balance.exit - balance.inlet)) + " (" +
+            escaped(percent_text(balance.percent())) + ")</td></tr>";
+    out_ += "</tbody></table>\n<p class=\"note\">The streams of the block's inlet and exit lists as the simulator "
+            "reported them, without the streams the run created.</p>\n";
+  }
+
+  void picture(const BlockView& block) {
+    const standin::RunEntry& run = *block.run;
+    out_ += "<h3>Picture</h3>\n";
+    std::string note;
+    try {
+      const std::string svg = render_svg_(column_graph(session_, run.block, run.created_streams, run.created_objects));
+      if (std::optional<std::string> inline_picture = inline_svg(svg, block.id + "-")) {
+        out_ += "<div class=\"picture\">" + *inline_picture + "</div>\n";
+        return;
+      }
+      note = "the drawing held markup that the page does not take in";
+    } catch (const std::exception& e) {
+      note = e.what();
+    }
+    out_ += "<p class=\"note picture-missing\">No picture: " + escaped(note) + ".</p>\n";
+  }
+
+  void streams(const standin::RunEntry& run) {
+    out_ += "<h3>Streams created</h3>\n";
+    if (run.created_streams.empty()) {
+      out_ += "<p class=\"note\">No streams created.</p>\n";
+      return;
+    }
+    const StreamTable table = stream_table(session_, {{run.block, run.created_streams}});
+    out_ += "<div class=\"scroll\"><table class=\"streams\"><thead><tr><th>stream</th><th>named by</th><th>stage</th>";
+    for (const StreamColumn& column : table.value_columns) out_ += heading_cell(column.title, column.units, true);
+    out_ += "</tr></thead>\n<tbody>\n";
+    for (const StreamRow& row : table.rows) {
+      out_ += "<tr>" + cell(row.stream, "name") + cell(row.named_by, "name") + cell(row.stage);
+      if (row.missing) {
+        out_ += "<td class=\"note\" colspan=\"" + std::to_string(table.value_columns.size()) +
+                "\">not in the report</td></tr>\n";
+        continue;
+      }
+      for (const StreamCell& value : row.values) out_ += value.number ? number_cell(*value.number) : cell(value.text, "num");
+      out_ += "</tr>\n";
+    }
+    out_ += "</tbody></table></div>\n";
+  }
+
+  void unit_operations(const standin::RunEntry& run, const CvkObjectData& block) {
+    std::vector<std::shared_ptr<CvkObjectData>> units;
+    std::unordered_set<std::string> listed;
+    for (const std::string& name : run.created_objects) {
+      std::shared_ptr<CvkObjectData> unit = session_.find(name);
+      if (unit != nullptr && listed.insert(name).second) units.push_back(unit);
+    }
+    if (units.empty()) return;
+    out_ += "<h3>Unit operations</h3>\n<div class=\"scroll\"><table class=\"units\"><thead><tr><th>unit operation</th>"
+            "<th>model</th><th>duties</th><th>streams</th></tr></thead>\n<tbody>\n";
+    for (const auto& unit : units) {
+      std::string model = entries_of(*unit, "ITEM MODEL").empty() ? "" : entries_of(*unit, "ITEM MODEL").front();
+      const std::vector<std::string> sub_model = entries_of(*unit, "SUB ITEM MODEL");
+      if (!sub_model.empty()) model += (model.empty() ? "" : ", ") + sub_model.front();
+      std::string duties, streams;
+      for (const standin::Slot& slot : unit->slots.slots()) {
+        const std::string folded = standin::fold_case(slot.name().text());
+        if (folded.find("DUTY") != std::string::npos && slot.value.IsNumber()) {
+          duties += "<div>" + escaped(slot.name().text()) + ": " + escaped(display_number(slot.value.GetNumber())) +
+                    (slot.value.HasUnits() ? " " + escaped(slot.value.Units()) : "") + "</div>";
+        }
+        if (slot.value.IsText() && slot.name().text() != "BASE BLOCK" && find_stream(session_, slot.value.GetText()) != nullptr &&
+            slot.value.text() != block.name && slot.value.text() != unit->name) {
+          streams += "<div>" + escaped(slot.name().text()) + ": " + escaped(slot.value.GetText()) + "</div>";
+        }
+      }
+      out_ += "<tr>" + cell(unit->name, "name") + cell(model) + "<td>" + duties + "</td><td>" + streams + "</td></tr>\n";
+    }
+    out_ += "</tbody></table></div>\n";
+  }
+
+  void changed(const standin::RunEntry& run) {
+    if (run.changed.empty()) return;
+    std::size_t slots = 0;
+    for (const standin::ChangedObject& object : run.changed) slots += object.slots.size();
+    out_ += "<h3>Slots written on objects that existed before</h3>\n<p class=\"note\">" +
+            escaped(counted(slots, "slot", "slots")) + " on " +
+            escaped(counted(run.changed.size(), "object", "objects")) +
+            ", with their values in the output (a value may equal the one before; <code>tw-init diff</code> "
+            "shows what changed).</p>\n<div class=\"scroll\"><table class=\"changed\"><thead><tr><th>object</th>"
+            "<th>slot</th><th>value now</th></tr></thead>\n<tbody>\n";
+    for (const standin::ChangedObject& written : run.changed) {
+      std::shared_ptr<CvkObjectData> object = session_.find(written.object);
+      if (object == nullptr) object = session_.find(written.object, true);
+      bool first = true;
+      for (const std::string& slot : written.slots) {
+        const standin::SlotValue* value = object != nullptr ? slot_of(*object, slot.c_str()) : nullptr;
+        out_ += "<tr>" + cell(first ? written.object : "", "name") + cell(slot) +
+                cell(value != nullptr ? value_text(*value) : "(removed)") + "</tr>\n";
+        first = false;
+      }
+    }
+    out_ += "</tbody></table></div>\n";
+  }
+
+  void profiles(const CvkObjectData& block) {
+    const bool metric = session_.settings().metric;
+    struct Profile {
+      const char* title;
+      const char* slot;
+      const char* units_slot;
+      const char* english;
+      const char* metric;
+    };
+    static constexpr Profile kProfiles[] = {
+        {"temperature", "STAGE TEMPERATURE", "stage temperature units", "DEG F", "DEG C"},
+        {"pressure", "STAGE PRESSURE", "stage pressure units", "PSIA", "KPA"},
+    };
+    std::string plots, notes;
+    for (const Profile& profile : kProfiles) {
+      const std::string units = metric ? profile.metric : profile.english;
+      const ProfilePoints points =
+          profile_points(session_, block, profile.slot, profile.units_slot, profile.english, units);
+      if (!points.points.empty()) plots += profile_plot(profile.title, units, points.points);
+      if (!points.problem.empty()) notes += "<p class=\"note\">" + escaped(std::string(profile.title) + ": " + points.problem) + "</p>\n";
+    }
+    if (plots.empty() && notes.empty()) return;
+    out_ += "<h3>Stage profiles</h3>\n<div class=\"profiles\">" + plots + "</div>\n" + notes;
+  }
+
+  const standin::Session& session_;
+  const SvgRenderer& render_svg_;
+  std::vector<BlockView> blocks_;
+  std::string out_;
+};
+
+}  // namespace
+
+std::string report_page(const standin::Session& session, const std::vector<standin::RunEntry>& runs,
+                        const std::string& report_name, const SvgRenderer& render_svg) {
+  return Page(session, runs, render_svg).html(report_name);
+}
+
+}  // namespace tw::cli
