@@ -15,7 +15,9 @@ packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           # the installed-package test: a C compiler, pkg-config, readelf
           gcc pkg-config binutils
           # the Python module and the Python tests (schema, module)
-          python3 python3-dev pybind11-dev python3-pytest python3-jsonschema)
+          python3 python3-dev pybind11-dev python3-pytest python3-jsonschema
+          # the report page's test in a browser (headless Chromium)
+          chromium chromium-driver)
 if [ "${1:-}" = "--bench" ]; then
   # the end-to-end benchmark: timing, peak memory, the floor program
   packages+=(hyperfine time libsimdjson-dev)
