@@ -72,14 +72,23 @@ CvkValueObject* tw_standin_object(tw_standin_report* report, const char* name) {
 
 int tw_standin_run(tw_standin_report* report, const char* block, int32_t kind,
                    tw_standin_entry_point entry) {
-  if (report == nullptr || block == nullptr || entry == nullptr) return 0;
+  if (report == nullptr || block == nullptr || entry == nullptr) {
+    last_error = "no report, block or entry point given";
+    return -1;
+  }
   return guarded(
       [&] {
+        tw::standin::Session& session = *report->session;
+        // As the command line: a mistyped block would run over nothing.
+        if (session.find(block) == nullptr) {
+          last_error = std::string("the report has no block named \"") + block + "\"; nothing was run";
+          return -1;
+        }
         // The run makes the session current for its length.
-        report->session->run(block, kind, entry);
-        return static_cast<int>(report->session->runs().back().messages.size());
+        session.run(block, kind, entry);
+        return static_cast<int>(session.runs().back().messages.size());
       },
-      0);
+      -1);
 }
 
 int tw_standin_save(const tw_standin_report* report, const char* path) {

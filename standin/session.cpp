@@ -291,9 +291,14 @@ void Session::end_run() {
 void Session::run(std::string_view block, int kind, EntryPoint entry) {
   CurrentSession use(*this);
   begin_run(block, kind);
+  // The run entry is closed however the block ends, an exception included,
+  // so that no half-open run is left to swallow the records of the next.
+  struct EndRun {
+    Session& session;
+    ~EndRun() { session.end_run(); }
+  } end_run_on_exit{*this};
   std::string name(block);
   entry(project(), simulator_case(), flowsheet_area(), name.c_str(), kind, created_objects());
-  end_run();
 }
 
 }  // namespace tw::standin

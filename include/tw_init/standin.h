@@ -9,7 +9,7 @@
  *   if (report == NULL) { fprintf(stderr, "%s\n", tw_standin_last_error()); ... }
  *   double p = tw_init_get_stage_value_new(tw_standin_object(report, "T-101"),
  *                                          "STAGE PRESSURE", "12");
- *   tw_standin_run(report, "T-101", 0, tw_init_main_init);
+ *   if (tw_standin_run(report, "T-101", 0, tw_init_main_init) < 0) { ... }
  *   tw_standin_save(report, "column.out.json");
  *   tw_standin_close(report);
  *
@@ -47,7 +47,10 @@ CvkValueObject* tw_standin_object(tw_standin_report* report, const char* name);
 
 /* Runs `entry` on one block (`kind` 0 tower, 1 flash) with the report's
  * project, simulator case and flowsheet area, and records a run entry.
- * Answers the number of messages the block showed. */
+ * Answers the number of messages the block showed (0 or more), or -1 when
+ * nothing could be run: a NULL argument, a block the report does not hold,
+ * or a failure inside the run (its entry is still recorded then);
+ * tw_standin_last_error() says which. */
 int tw_standin_run(tw_standin_report* report, const char* block, int32_t kind,
                    tw_standin_entry_point entry);
 

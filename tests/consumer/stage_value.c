@@ -23,7 +23,11 @@ int main(int argc, char** argv) {
   CvkValueObject* object = tw_standin_object(report, argv[2]);
   printf("%.17g\n", tw_init_get_stage_value_new(object, argv[3], argv[4]));
 
-  tw_standin_run(report, argv[5], 0, tw_init_main_init);
+  if (tw_standin_run(report, argv[5], 0, tw_init_main_init) < 0) {
+    fprintf(stderr, "%s\n", tw_standin_last_error());
+    tw_standin_close(report);
+    return 1;
+  }
   int saved = tw_standin_save(report, argv[6]);
   if (!saved) fprintf(stderr, "%s\n", tw_standin_last_error());
   tw_standin_close(report);
