@@ -350,14 +350,12 @@ void PictureBuilder::place_column_streams(std::size_t stack) {
   for (const ColumnStream& s : kColumnStreams) {
     const std::string name = text_of(column, s.slot);
     if (name.empty()) continue;
-    const StackFacts& facts = stacks_[stack];
-    const bool part = (s.with_part == ColumnEnd::kIntoCondenser || s.with_part == ColumnEnd::kFromCondenser)
-                          ? facts.condenser
-                          : (s.with_part == ColumnEnd::kIntoReboiler || s.with_part == ColumnEnd::kFromReboiler)
-                                ? facts.reboiler
-                                : true;
-    const ColumnEnd end = part ? s.with_part : s.without_part;
+    ColumnEnd end = s.with_part;
     Place place = column_end(stack, end, s.slot);
+    if (place.kind == Place::Kind::kNone) {  // no condenser or reboiler
+      end = s.without_part;
+      place = column_end(stack, end, s.slot);
+    }
     if (place.kind == Place::Kind::kNone) continue;
     StreamLink& stream = link(name);
     // A product the column lists at a stage (taken over as its overhead or
