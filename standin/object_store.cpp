@@ -402,8 +402,9 @@ namespace {
 
 // The slot a write goes to, noted in the session's log of the block's writes.
 Slot& slot_to_write(CvkObjectData& data, std::string_view name) {
-  Slot& slot = data.slots.find_or_add(name);
-  data.session->note_write(data, slot.name());
+  bool existed = false;
+  Slot& slot = data.slots.at(data.slots.add(name, existed));
+  data.session->note_write(data, slot, !existed);
   return slot;
 }
 

@@ -77,6 +77,7 @@ std::shared_ptr<CvkObjectData> Session::create(std::string_view name, bool proje
 bool Session::remove(CvkObjectData& object) {
   if (!object.valid() || object.session != this) return false;
   object.deleted = true;
+  write_log_.note_removed(&object);
   NameSpace& ns = space(object.project_stream);
   std::size_t at = ns.position(object.name);
   if (at != NameSpace::kMissing && ns.order[at].data.get() == &object) ns.order[at].data.reset();

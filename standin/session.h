@@ -104,7 +104,7 @@ struct RunEntry {
   std::vector<std::string> created_objects;  // items of the created-objects list
   std::vector<std::string> new_objects;      // every object created in the store
   std::vector<std::string> created_streams;  // new objects created as simulator streams
-  std::vector<ChangedObject> changed;        // objects of before the block, written by it
+  std::vector<ChangedObject> changed;        // objects of before the block, changed by it
   std::vector<MessageRecord> messages;
   // Each distinct status line (percent, code and text) once, in the order it
   // first appeared, with the number of times it was written; with the status
@@ -176,9 +176,10 @@ class Session : public CvkUserInstance {
   void note_stream(const CvkObjectData& object) {
     if (run_start_) run_start_->streams.insert(&object);
   }
-  // A slot of `object` was written (the store's write path calls this).
-  void note_write(const CvkObjectData& object, std::string_view slot) {
-    write_log_.note_write(object, slot);
+  // `slot` of `object` is about to be written, `added` by the write (the
+  // store's write path calls this).
+  void note_write(const CvkObjectData& object, const Slot& slot, bool added) {
+    write_log_.note_write(object, slot, added);
   }
   // Every status line of the current (or last) run in order, with those
   // written outside a run since; a run starts a new record.

@@ -1,25 +1,34 @@
 // The log of slot writes during one preprocessed block: for each object that
-// existed before the block ran, the slots the library wrote on it, each once,
-// in the order first written. Objects created during the block are left out
-// (they are listed as created; their slots need no listing).
+// existed before the block ran, the slots the library wrote on it whose value
+// after the block differs from their value before, each once, in the order
+// first written. A write of the value the slot had, or a slot written and
+// then given its old value back, is no change. Objects created during the
+// block are left out (they are listed as created; their slots need no
+// listing).
 //
 // The session opens the log when a run begins, tells it each object it
-// creates and each slot written (one call in the store's write path), and
-// takes the result into the run entry when the run ends.
+// creates or removes and each slot about to be written (one call in the
+// store's write path), and takes the result into the run entry when the run
+// ends: the slot values are compared then.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "host/values.h"
 
 struct CvkObjectData;
 
 namespace tw::standin {
 
-// The slots written during one block on an object that existed before it.
+class Slot;
+
+// The slots a block changed on an object that existed before it.
 struct ChangedObject {
   std::string object;
   std::vector<std::string> slots;  // in the order first written
@@ -31,19 +40,31 @@ class WriteLog {
   void begin();
   void end() { active_ = false; }
   void note_created(const CvkObjectData* object);
-  void note_write(const CvkObjectData& object, std::string_view slot);
-  // The changed objects so far, in the order first written.
+  // `slot` of `object` is about to be written; `added`: the write path has
+  // just added it (the object had no such slot).
+  void note_write(const CvkObjectData& object, const Slot& slot, bool added);
+  // `object` leaves the store: after the block it has no slots.
+  void note_removed(const CvkObjectData* object);
+  // The changed objects, in the order first written: each written slot whose
+  // value now differs from the one before its first write.
   std::vector<ChangedObject> take();
 
  private:
+  struct Before {
+    std::string slot;             // as first written
+    std::optional<CvkSlot> value;  // none: the object had no such slot
+  };
   struct Written {
-    std::size_t position = 0;  // in changed_
-    std::unordered_set<std::string> folded;  // slot names folded to upper case
+    const CvkObjectData* object = nullptr;
+    std::string name;
+    bool removed = false;
+    std::unordered_set<std::uint32_t> folded;  // the slot names' folded numbers
+    std::vector<Before> slots;
   };
   bool active_ = false;
   std::unordered_set<const CvkObjectData*> created_;
-  std::unordered_map<const CvkObjectData*, Written> written_;
-  std::vector<ChangedObject> changed_;
+  std::unordered_map<const CvkObjectData*, std::size_t> position_;  // in written_
+  std::vector<Written> written_;
 };
 
 }  // namespace tw::standin

@@ -186,9 +186,10 @@ TEST_F(CliCommandsTest, TheRunEntryListsTheStreamsCreatedAndTheSlotsWritten) {
   std::vector<std::string> slots;
   for (const rapidjson::Value& slot : entry["changed"]["V-210"].GetArray()) slots.push_back(slot.GetString());
   // In the order first written; "Flash Liquid Product" is written and then
-  // removed again for a drum with a light and a heavy liquid.
+  // removed again for a drum with a light and a heavy liquid: as before the
+  // block, the drum has none, so it is no change.
   EXPECT_EQ(slots, (std::vector<std::string>{"Feed 1", "Feed 2", "Flash Vapor Product",
-                                             "Flash Liquid Product", "Flash Heavy Liquid Product",
+                                             "Flash Heavy Liquid Product",
                                              "Flash Light Liquid Product", "Flash Duty"}))
       << ::testing::PrintToString(slots);
 

@@ -100,7 +100,7 @@ TEST_F(ColumnExamplesTest, DebutanizerGetsItsFourStreamsDutiesAndFeeds) {
 
 TEST_F(ColumnExamplesTest, SteamStripperTakesOverItsProductsAndGetsSteam) {
   ASSERT_NO_FATAL_FAILURE(run_twice("stripper.json"));
-  EXPECT_NE(first_summary_.find("T-201 (tower): 10 slots written on T-201; 1 stream created "
+  EXPECT_NE(first_summary_.find("T-201 (tower): 8 slots written on T-201; 1 stream created "
                                 "(T-201-Steam Stream)"),
             std::string::npos)
       << first_summary_;

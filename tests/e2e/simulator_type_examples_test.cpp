@@ -52,9 +52,9 @@ Names created_objects(const OutputReport& out, std::size_t run) {
 
 TEST_F(SimulatorTypeExamplesTest, Type4SideStrippersAreTiedToTheMainColumn) {
   ASSERT_NO_FATAL_FAILURE(run_twice("column_type4.json"));
-  expect_summary("T-401-1. (tower): 12 slots written on 2 objects (T-401-1., T-401); 2 streams created (T-401-1.-Inlet stream, "
+  expect_summary("T-401-1. (tower): 10 slots written on 2 objects (T-401-1., T-401); 2 streams created (T-401-1.-Inlet stream, "
                  "T-401-1.-Overhead Exit); no unit operations");
-  expect_summary("T-401-2. (tower): 14 slots written on 2 objects (T-401-2., T-401); 3 streams created (T-401-2.-Inlet stream, "
+  expect_summary("T-401-2. (tower): 11 slots written on 2 objects (T-401-2., T-401); 3 streams created (T-401-2.-Inlet stream, "
                  "T-401-2.-Overhead Exit, T-401-2.-Bottoms Return); no unit operations");
   OutputReport out(dir_ / "once.json");
 
