@@ -14,8 +14,10 @@ packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-dev llvm
           # the installed-package test: a C compiler, pkg-config, readelf
           gcc pkg-config binutils
-          # the Python module and the Python tests (schema, module)
-          python3 python3-dev pybind11-dev python3-pytest python3-jsonschema
+          # the Python module and the Python tests (schema, module, stubs)
+          python3 python3-dev pybind11-dev python3-pytest python3-jsonschema python3-mypy
+          # pip install . (setup.py through CMake) and its test in a venv
+          python3-pip python3-setuptools python3-wheel python3-venv
           # the report page's test in a browser (headless Chromium)
           chromium chromium-driver)
 if [ "${1:-}" = "--bench" ]; then

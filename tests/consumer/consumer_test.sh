@@ -4,10 +4,13 @@
 # the same program built with pkg-config, and the installed tw-init, each run
 # on the example column without any path into the build tree.
 #
-#   consumer_test.sh BUILD_DIR SOURCE_DIR LIBDIR [C_FLAGS [PYTHON PYTHON_DIR]]
+#   consumer_test.sh BUILD_DIR SOURCE_DIR LIBDIR [C_FLAGS [PYTHON]]
 #
-# With PYTHON, the installed Python module (in PYTHON_DIR under the prefix)
-# is imported from the prefix alone and asked the same stage value.
+# With PYTHON (the interpreter the Python module is built for), the module
+# is installed twice and imported without PYTHONPATH or LD_LIBRARY_PATH:
+# into the user base (~/.local of a HOME of its own), and into the prefix,
+# where it must lie as it would under the system prefix that interpreter
+# searches (Debian's /usr/local, else its own), and asked the same stage value.
 set -euo pipefail
 
 build_dir=$1
@@ -15,7 +18,6 @@ source_dir=$2
 libdir=$3
 c_flags=${4:-}
 python=${5:-}
-python_dir=${6:-}
 report=$source_dir/examples/column.json
 # The example column's pressure at stage 12.
 expected=190
@@ -42,8 +44,17 @@ done
 if command -v help2man >/dev/null; then
   [ -e "$prefix/share/man/man1/tw-init.1" ] || fail "not installed: the man page"
 fi
+python_package=
+if [ -n "$python" ]; then
+  # The site folder that interpreter gives a prefix, relative to it.
+  site_of() { "$python" "$source_dir/python/site_dir.py" "$1" | sed -n 1p; }
+  python_package=$prefix/$(site_of "$prefix")/tw_init
+  for file in "$python_package"/__init__.*.so "$python_package/__init__.pyi" "$python_package/py.typed"; do
+    [ -e "$file" ] || fail "not installed: $file"
+  done
+fi
 for binary in "$prefix/$libdir/libtw_init.so.1" "$prefix/$libdir/libtw_standin.so.1" \
-              "$prefix/bin/tw-init" ${python:+"$prefix/$python_dir"/tw_init*.so}; do
+              "$prefix/bin/tw-init" ${python:+"$python_package"/__init__.*.so}; do
   if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -qF -e "$build_dir" -e "$source_dir"; then
     fail "$binary has a run path into the build: $(readelf -d "$binary" | grep -E 'R(UN)?PATH')"
   fi
@@ -105,11 +116,41 @@ if grep -qE '_tests:|tw_bench:|tw_init_python' <<<"$targets"; then
 fi
 
 if [ -n "$python" ]; then
-  out=$(cd "$scratch" && PYTHONPATH="$prefix/$python_dir" "$python" -c '
+  # Imported from a folder of its own, with no path given: the interpreter
+  # must find the package, and the package its libraries, by themselves.
+  python_in_scratch() {
+    (cd "$scratch" && env -u PYTHONPATH -u PYTHONHOME -u PYTHONUSERBASE -u PYTHONNOUSERSITE \
+       -u LD_LIBRARY_PATH "$@")
+  }
+  ask='
 import sys, tw_init
-assert tw_init.__file__.startswith(sys.argv[1]), tw_init.__file__
-print(tw_init.stage_value(tw_init.load(sys.argv[2]), "T-101", "STAGE PRESSURE", "12"))
-' "$prefix" "$report") || fail "the installed Python module failed"
+assert tw_init.__file__.startswith(sys.argv[1] + "/"), tw_init.__file__
+print(tw_init.stage_value(tw_init.load(sys.argv[2]), "T-101", "STAGE PRESSURE", 12))
+'
+  # The user base: installed under the HOME the interpreter is run with.
+  home=$scratch/home
+  mkdir "$home"
+  python_in_scratch env HOME="$home" cmake --install "$build_dir" --prefix "$home/.local" >/dev/null
+  user_site=$(python_in_scratch env HOME="$home" "$python" -c 'import site; print(site.getusersitepackages())')
+  [ -d "$user_site/tw_init" ] || fail "the Python module is not in the user site $user_site"
+  out=$(python_in_scratch env HOME="$home" "$python" -c "$ask" "$user_site" "$report") ||
+    fail "the Python module in the user site failed"
+  [ "$out" = "$expected.0" ] || fail "the Python module in the user site answered '$out'"
+
+  # The system prefix: the module lies in the prefix as it would there, in
+  # a folder that interpreter searches; imported from the prefix itself.
+  system_prefix=/usr/local
+  mapfile -t answer < <("$python" "$source_dir/python/site_dir.py" "$system_prefix")
+  if [ "${answer[1]}" != searched ]; then
+    system_prefix=$("$python" -c 'import sys; print(sys.prefix)')
+    mapfile -t answer < <("$python" "$source_dir/python/site_dir.py" "$system_prefix")
+  fi
+  system_site=${answer[0]}
+  [ "${answer[1]}" = searched ] || fail "$python searches no site folder under $system_prefix"
+  [ "$prefix/$system_site/tw_init" = "$python_package" ] ||
+    fail "the Python module went to $python_package, not to $system_site as under $system_prefix"
+  out=$(python_in_scratch env PYTHONPATH="$prefix/$system_site" "$python" -c "$ask" "$prefix" "$report") ||
+    fail "the installed Python module failed"
   [ "$out" = "$expected.0" ] || fail "the installed Python module answered '$out', expected $expected"
 fi
-echo "consumer test: find_package, pkg-config and the installed tw-init work"
+echo "consumer test: find_package, pkg-config, the installed tw-init${python:+ and the Python module} work"
