@@ -1,24 +1,16 @@
-// The mass balance of a block as the simulator reported it: the sum of the
-// "TOTAL MASS FLOW" of the streams in the block's "Inlet Stream" list against
-// the sum over its "Exit Stream" list, both in the project's mass-flow unit
-// (LB/H; KG/H for a metric project), and their difference in per cent of the
-// inlet sum. A column whose report does not balance is the first thing to
-// doubt before costing it.
+// A block's mass balance as the command line shows it: the record its run
+// entry keeps (standin/mass_balance.h: the sums of the inlet and exit
+// streams' mass flows as the simulator reported them, taken before the
+// block ran), the difference in per cent of the inlet sum, and the warning
+// for a balance that is off by more than 1 %. A block without the flows
+// says so and gets no warning.
 //
-// Reads the block's two lists (any letter case) and the streams they name,
-// among the report's objects or else the project's streams; a stream named
-// twice counts once. `leave_out` names streams that are not counted (those
-// a run created, when the balance is taken from an output report). Where a
-// list is missing or empty, or a stream is missing or has no mass flow in
-// units the registry knows, there is no balance and `missing` says why.
-//
-//   const MassBalance before = mass_balance(*session, "T-101", {});
-//   std::string line = mass_balance_text(before);  // "mass in 70600 LB/H, out 70600 LB/H (0.00 %)"
-//   if (before.off()) warn(mass_balance_warning(before));
+//   const MassBalance balance = mass_balance_of(entry);
+//   line += "; " + mass_balance_text(balance);  // "mass in 70600 LB/H, out 70600 LB/H (0.00 %)"
+//   if (balance.off()) warn(mass_balance_warning(balance));
 #pragma once
 
 #include <string>
-#include <unordered_set>
 
 #include "standin/session.h"
 
@@ -27,14 +19,7 @@ namespace tw::cli {
 // Above this difference (in per cent of the inlet sum) the balance is off.
 inline constexpr double kMassBalanceTolerance = 1.0;
 
-struct MassBalance {
-  std::string missing;  // why there is no balance; empty when there is one
-  double inlet = 0.0;   // sums, in `units`
-  double exit = 0.0;
-  std::string units;
-  std::size_t inlet_streams = 0;
-  std::size_t exit_streams = 0;
-
+struct MassBalance : standin::MassBalanceRecord {
   bool known() const { return missing.empty(); }
   // (exit - inlet) / inlet in per cent; 0 when both sums are 0, 100 when
   // only the inlet sum is.
@@ -43,8 +28,9 @@ struct MassBalance {
   bool off() const;
 };
 
-MassBalance mass_balance(const standin::Session& session, const std::string& block,
-                         const std::unordered_set<std::string>& leave_out);
+// The entry's record; for an entry without one (a skipped block, or a run
+// entry written without it), a balance whose `missing` says so.
+MassBalance mass_balance_of(const standin::RunEntry& entry);
 
 // For the summary line: "mass in 70600 LB/H, out 70600 LB/H (0.00 %)", or
 // "no mass balance: ..." with the reason.

@@ -90,14 +90,6 @@ std::string heading_cell(const std::string& title, const std::string& units, boo
          (units.empty() ? "" : "<span class=\"units\">" + escaped(units) + "</span>") + "</th>";
 }
 
-// Every stream any run entry created: not counted in a balance taken from
-// the output report.
-std::unordered_set<std::string> created_by_runs(const std::vector<standin::RunEntry>& runs) {
-  std::unordered_set<std::string> streams;
-  for (const standin::RunEntry& run : runs) streams.insert(run.created_streams.begin(), run.created_streams.end());
-  return streams;
-}
-
 struct BlockView {
   const standin::RunEntry* run;
   std::string id;  // the anchor: "block-3"
@@ -109,9 +101,8 @@ class Page {
  public:
   Page(const standin::Session& session, const std::vector<standin::RunEntry>& runs, const SvgRenderer& render_svg)
       : session_(session), render_svg_(render_svg) {
-    const std::unordered_set<std::string> created = created_by_runs(runs);
     for (std::size_t i = 0; i < runs.size(); ++i) {
-      BlockView view{&runs[i], "block-" + std::to_string(i + 1), mass_balance(session, runs[i].block, created), runs[i].warnings};
+      BlockView view{&runs[i], "block-" + std::to_string(i + 1), mass_balance_of(runs[i]), runs[i].warnings};
       if (runs[i].skipped.empty() && view.balance.off()) view.warnings.push_back(mass_balance_warning(view.balance));
       blocks_.push_back(std::move(view));
     }
@@ -248,7 +239,7 @@ class Page {
             "<td class=\"num\">" + escaped(display_number(balance.exit - balance.inlet)) + " (" +
             escaped(percent_text(balance.percent())) + ")</td></tr>";
     out_ += "</tbody></table>\n<p class=\"note\">The streams of the block's inlet and exit lists as the simulator "
-            "reported them, without the streams the run created.</p>\n";
+            "reported them, before the run.</p>\n";
   }
 
   void picture(const BlockView& block) {

@@ -156,11 +156,10 @@ void run_report(const std::string& report, const std::string& output, bool last,
         state.progress.status(s.percent, s.text);
       };
     }
-    // The balance of the simulator's own streams, before the run adds to the lists.
-    const MassBalance balance = mass_balance(*session, block.name, {});
     session->run(block.name, block.kind, &tw_init_main_init);
     const standin::RunEntry& entry = session->runs().back();
-    if (entry.skipped.empty() && balance.off()) session->on_warning(mass_balance_warning(balance));
+    const MassBalance balance = mass_balance_of(entry);
+    if (balance.off()) session->on_warning(mass_balance_warning(balance));
     state.progress.clear();
     std::fprintf(state.summary_out, "%s\n", summary_line(entry, &balance).c_str());
     state.totals.add(entry, &balance);

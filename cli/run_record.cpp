@@ -19,6 +19,34 @@ std::vector<std::string> texts_of(const rapidjson::Value& entry, const char* key
   return texts;
 }
 
+double number_of(const rapidjson::Value& object, const char* key) {
+  const auto member = object.FindMember(key);
+  return member != object.MemberEnd() && member->value.IsNumber() ? member->value.GetDouble() : 0.0;
+}
+
+std::size_t count_of(const rapidjson::Value& object, const char* key) {
+  const auto member = object.FindMember(key);
+  return member != object.MemberEnd() && member->value.IsUint64()
+             ? static_cast<std::size_t>(member->value.GetUint64())
+             : 0u;
+}
+
+standin::MassBalanceRecord balance_of(const rapidjson::Value& balance) {
+  standin::MassBalanceRecord record;
+  const auto missing = balance.FindMember("missing");
+  if (missing != balance.MemberEnd()) {
+    record.missing = text_of(missing->value);
+    return record;
+  }
+  const auto units = balance.FindMember("units");
+  if (units != balance.MemberEnd()) record.units = text_of(units->value);
+  record.inlet = number_of(balance, "inlet");
+  record.exit = number_of(balance, "exit");
+  record.inlet_streams = count_of(balance, "inlet_streams");
+  record.exit_streams = count_of(balance, "exit_streams");
+  return record;
+}
+
 standin::RunEntry entry_of(const rapidjson::Value& entry) {
   standin::RunEntry run;
   run.block = text_of(entry["block"]);
@@ -55,6 +83,8 @@ standin::RunEntry entry_of(const rapidjson::Value& entry) {
       run.messages.push_back(std::move(record));
     }
   }
+  const auto balance = entry.FindMember("mass_balance");
+  if (balance != entry.MemberEnd() && balance->value.IsObject()) run.mass_balance = balance_of(balance->value);
   return run;
 }
 

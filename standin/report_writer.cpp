@@ -324,6 +324,27 @@ void write_texts(JsonOut& w, std::string_view key, const std::vector<std::string
   write_list(w, texts);
 }
 
+void write_mass_balance(JsonOut& w, const MassBalanceRecord& balance) {
+  w.key("mass_balance");
+  w.start_object();
+  if (!balance.missing.empty()) {
+    w.key("missing");
+    w.text(balance.missing);
+  } else {
+    w.key("units");
+    w.text(balance.units);
+    w.key("inlet");
+    w.number(balance.inlet);
+    w.key("exit");
+    w.number(balance.exit);
+    w.key("inlet_streams");
+    w.count(balance.inlet_streams);
+    w.key("exit_streams");
+    w.count(balance.exit_streams);
+  }
+  w.end_object();
+}
+
 void write_run(JsonOut& w, const RunEntry& run) {
   w.start_object();
   w.key("block");
@@ -371,6 +392,7 @@ void write_run(JsonOut& w, const RunEntry& run) {
   }
   w.end_array();
   write_texts(w, "warnings", run.warnings);
+  if (run.mass_balance) write_mass_balance(w, *run.mass_balance);
   w.end_object();
 }
 

@@ -291,15 +291,19 @@ void Session::end_run() {
 
 void Session::run(std::string_view block, int kind, EntryPoint entry) {
   CurrentSession use(*this);
+  MassBalanceRecord balance = block_mass_balance(*this, block);  // before the lists change
   begin_run(block, kind);
-  // The run entry is closed however the block ends, an exception included,
-  // so that no half-open run is left to swallow the records of the next.
-  struct EndRun {
-    Session& session;
-    ~EndRun() { session.end_run(); }
-  } end_run_on_exit{*this};
-  std::string name(block);
-  entry(project(), simulator_case(), flowsheet_area(), name.c_str(), kind, created_objects());
+  {
+    // The run entry is closed however the block ends, an exception included,
+    // so that no half-open run is left to swallow the records of the next.
+    struct EndRun {
+      Session& session;
+      ~EndRun() { session.end_run(); }
+    } end_run_on_exit{*this};
+    std::string name(block);
+    entry(project(), simulator_case(), flowsheet_area(), name.c_str(), kind, created_objects());
+  }
+  if (runs_.back().skipped.empty()) runs_.back().mass_balance = std::move(balance);
 }
 
 }  // namespace tw::standin

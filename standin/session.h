@@ -38,6 +38,7 @@
 #include "host/cursor.h"
 #include "host/object_store.h"
 #include "host/services.h"
+#include "standin/mass_balance.h"
 #include "standin/object_data.h"
 #include "standin/write_log.h"
 
@@ -111,6 +112,8 @@ struct RunEntry {
   // trail kept, every line in order, each with count 1.
   std::vector<StatusCount> status;
   std::vector<std::string> warnings;
+  // Taken before the block ran (mass_balance.h); none for a skipped block.
+  std::optional<MassBalanceRecord> mass_balance;
 };
 
 // The cursor shim's state.

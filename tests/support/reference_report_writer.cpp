@@ -191,6 +191,27 @@ void write_run(JsonWriter& w, const standin::RunEntry& run) {
   }
   w.EndArray();
   write_texts(w, "warnings", run.warnings);
+  if (run.mass_balance) {
+    const standin::MassBalanceRecord& balance = *run.mass_balance;
+    w.Key("mass_balance");
+    w.StartObject();
+    if (!balance.missing.empty()) {
+      w.Key("missing");
+      w.String(balance.missing.c_str(), static_cast<rapidjson::SizeType>(balance.missing.size()));
+    } else {
+      w.Key("units");
+      w.String(balance.units.c_str(), static_cast<rapidjson::SizeType>(balance.units.size()));
+      w.Key("inlet");
+      write_number(w, balance.inlet);
+      w.Key("exit");
+      write_number(w, balance.exit);
+      w.Key("inlet_streams");
+      w.Uint64(balance.inlet_streams);
+      w.Key("exit_streams");
+      w.Uint64(balance.exit_streams);
+    }
+    w.EndObject();
+  }
   w.EndObject();
 }
 
