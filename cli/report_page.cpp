@@ -39,9 +39,10 @@ th, td { border-bottom: 1px solid var(--line); padding: 4px 9px; text-align: lef
 th { font-weight: 600; background: var(--head); }
 th.num, td.num { text-align: right; font-variant-numeric: tabular-nums; }
 td.num { white-space: nowrap; }
-table.streams th { min-width: 4.5em; }
+table.streams { font-size: 13px; }
+table.streams th, table.streams td { padding: 4px 6px; }
 td.name { white-space: nowrap; }
-.units { display: block; font-weight: 400; color: var(--muted); font-size: 12px; }
+th .units { display: block; font-weight: 400; color: var(--muted); font-size: 12px; }
 .scroll { overflow-x: auto; }
 section.block { border-top: 2px solid var(--ink); margin-top: 32px; padding-top: 12px; }
 .summary { color: var(--muted); overflow-wrap: anywhere; }
@@ -270,7 +271,7 @@ class Page {
     for (const StreamColumn& column : table.value_columns) out_ += heading_cell(column.title, column.units, true);
     out_ += "</tr></thead>\n<tbody>\n";
     for (const StreamRow& row : table.rows) {
-      out_ += "<tr>" + cell(row.stream, "name") + cell(row.named_by, "name") + cell(row.stage);
+      out_ += "<tr>" + cell(row.stream, "name") + cell(row.named_by) + cell(row.stage);
       if (row.missing) {
         out_ += "<td class=\"note\" colspan=\"" + std::to_string(table.value_columns.size()) +
                 "\">not in the report</td></tr>\n";
@@ -290,7 +291,7 @@ class Page {
       if (unit != nullptr && listed.insert(name).second) units.push_back(unit);
     }
     if (units.empty()) return;
-    out_ += "<h3>Unit operations</h3>\n<div class=\"scroll\"><table class=\"units\"><thead><tr><th>unit operation</th>"
+    out_ += "<h3>Unit operations</h3>\n<div class=\"scroll\"><table class=\"unit-operations\"><thead><tr><th>unit operation</th>"
             "<th>model</th><th>duties</th><th>streams</th></tr></thead>\n<tbody>\n";
     for (const auto& unit : units) {
       std::string model = entries_of(*unit, "ITEM MODEL").empty() ? "" : entries_of(*unit, "ITEM MODEL").front();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds tw-init and preprocesses the example reports, printing what each
-# block created. The output reports go to build/examples-out/.
+# block created. The output reports go to build/examples-out/, each with
+# its report page beside it (NAME.out.html).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,4 +15,5 @@ for report in examples/*.json; do
   name=$(basename "$report" .json)
   echo "== $report"
   build/tw-init run "$report" -o "build/examples-out/$name.out.json"
+  build/tw-init report "build/examples-out/$name.out.json" >/dev/null
 done
