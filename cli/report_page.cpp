@@ -318,11 +318,11 @@ class Page {
     if (run.changed.empty()) return;
     std::size_t slots = 0;
     for (const standin::ChangedObject& object : run.changed) slots += object.slots.size();
-    out_ += "<h3>Slots written on objects that existed before</h3>\n<p class=\"note\">" +
+    out_ += "<h3>Slots changed on objects that existed before</h3>\n<p class=\"note\">" +
             escaped(counted(slots, "slot", "slots")) + " on " +
             escaped(counted(run.changed.size(), "object", "objects")) +
-            ", with their values in the output (a value may equal the one before; <code>tw-init diff</code> "
-            "shows what changed).</p>\n<div class=\"scroll\"><table class=\"changed\"><thead><tr><th>object</th>"
+            ", with their values after the run (<code>tw-init diff</code> against the input report shows "
+            "the values before).</p>\n<div class=\"scroll\"><table class=\"changed\"><thead><tr><th>object</th>"
             "<th>slot</th><th>value now</th></tr></thead>\n<tbody>\n";
     for (const standin::ChangedObject& written : run.changed) {
       std::shared_ptr<CvkObjectData> object = session_.find(written.object);
