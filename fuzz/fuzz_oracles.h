@@ -8,6 +8,7 @@
 //   if (session) check_writes_as_reference(*session);
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -38,5 +39,18 @@ void check_rewrites_stably(const standin::Session& session);
 // The session's output, and each object's text, are byte for byte what the
 // reference writer (RapidJSON's pretty writer, as the writer was) makes of it.
 void check_writes_as_reference(const standin::Session& session);
+
+// The readers' pieces: the fast reader reads 256 KiB at first, the
+// reference reader's stream 64 KiB at a time.
+inline constexpr std::size_t kFastReaderPiece = std::size_t{256} << 10;
+inline constexpr std::size_t kReferenceReaderPiece = std::size_t{64} << 10;
+
+// `text` read from a file, after line breaks that end a reader's piece `at`
+// bytes into it (at most its size), reads as `text` read from memory does,
+// where it lies inside one piece: the fast reader gives up on both or takes
+// both alike, and the reference reader and the whole loading path each give
+// the same session, or the same error with its line moved by the line
+// breaks before.
+void check_read_across_pieces(std::string_view text, std::size_t at);
 
 }  // namespace tw::fuzz

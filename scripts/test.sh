@@ -23,7 +23,7 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 # Their libFuzzer output is shown only when a run fails.
 log=$(mktemp)
 passed=0
-for target in load run; do
+for target in load run pieces; do
   corpus=$(mktemp -d)
   if ! TW_FUZZ_CORPUS=$corpus scripts/fuzz.sh "$target" 60 -seed=1 >"$log" 2>&1; then
     cat "$log"
