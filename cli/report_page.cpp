@@ -59,6 +59,7 @@ tr.skip td { color: var(--skip); background: var(--skip-bg); }
 ul.findings { margin: 4px 0; padding-left: 20px; }
 ul.findings li.warning { color: var(--warn); }
 .note { color: var(--muted); }
+td.off { color: var(--warn); font-weight: 600; }
 .picture svg { max-width: 100%; height: auto; }
 .profiles { display: flex; flex-wrap: wrap; gap: 24px; }
 svg.profile .line { fill: none; stroke: var(--accent); stroke-width: 1.6; }
@@ -137,10 +138,7 @@ class Page {
   std::string totals_text() const {
     RunTotals totals;
     for (const BlockView& block : blocks_) totals.add(*block.run, &block.balance);
-    std::string text = counted(totals.blocks, "block", "blocks");
-    if (totals.skipped > 0) text += " (" + std::to_string(totals.skipped) + " not preprocessed)";
-    return text + ", " + counted(totals.streams, "stream", "streams") + " created, " +
-           counted(totals.messages, "message", "messages") + ", " + counted(totals.warnings, "warning", "warnings");
+    return totals.counts();
   }
 
   static std::string badges(const BlockView& block) {
@@ -168,7 +166,8 @@ class Page {
             "<th class=\"num\">unit operations</th><th>mass balance</th></tr></thead>\n<tbody>\n";
     for (const BlockView& block : blocks_) {
       const standin::RunEntry& run = *block.run;
-      const char* row_class = !run.skipped.empty() ? " class=\"skip\"" : !block.warnings.empty() || !run.messages.empty() ? " class=\"warn\"" : "";
+      const bool findings = !block.warnings.empty() || !run.messages.empty();
+      const char* row_class = !run.skipped.empty() ? " class=\"skip\"" : findings ? " class=\"warn\"" : "";
       out_ += std::string("<tr") + row_class + "><td class=\"name\"><a href=\"#" + block.id + "\">" +
               escaped(run.block) + "</a></td>" + cell(kind_name(run.kind)) + "<td>" + badges(block) + "</td>" +
               "<td class=\"num\">" + std::to_string(run.created_streams.size()) + "</td>" + "<td class=\"num\">" +
@@ -176,7 +175,7 @@ class Page {
       if (!run.skipped.empty()) {
         out_ += "<td></td>";
       } else if (block.balance.known()) {
-        out_ += cell(percent_text(block.balance.percent()), block.balance.off() ? "num" : "num");
+        out_ += cell(percent_text(block.balance.percent()), block.balance.off() ? "num off" : "num");
       } else {
         out_ += cell("none", "note");
       }
@@ -215,8 +214,8 @@ class Page {
     if (run.messages.empty() && block.warnings.empty()) return;
     out_ += "<h3>Messages and warnings</h3>\n<ul class=\"findings\">\n";
     for (const standin::MessageRecord& message : run.messages) {
-      out_ += "<li class=\"message\">" + (message.box ? "<strong>" + escaped(message.title) + "</strong>: " : std::string()) +
-              escaped(message.text) + "</li>\n";
+      const std::string title = message.box ? "<strong>" + escaped(message.title) + "</strong>: " : "";
+      out_ += "<li class=\"message\">" + title + escaped(message.text) + "</li>\n";
     }
     for (const std::string& warning : block.warnings) {
       out_ += "<li class=\"warning\">warning: " + escaped(warning) + "</li>\n";
@@ -277,7 +276,9 @@ class Page {
                 "\">not in the report</td></tr>\n";
         continue;
       }
-      for (const StreamCell& value : row.values) out_ += value.number ? number_cell(*value.number) : cell(value.text, "num");
+      for (const StreamCell& value : row.values) {
+        out_ += value.number ? number_cell(*value.number) : cell(value.text, "num");
+      }
       out_ += "</tr>\n";
     }
     out_ += "</tbody></table></div>\n";
@@ -291,8 +292,8 @@ class Page {
       if (unit != nullptr && listed.insert(name).second) units.push_back(unit);
     }
     if (units.empty()) return;
-    out_ += "<h3>Unit operations</h3>\n<div class=\"scroll\"><table class=\"unit-operations\"><thead><tr><th>unit operation</th>"
-            "<th>model</th><th>duties</th><th>streams</th></tr></thead>\n<tbody>\n";
+    out_ += "<h3>Unit operations</h3>\n<div class=\"scroll\"><table class=\"unit-operations\"><thead><tr>"
+            "<th>unit operation</th><th>model</th><th>duties</th><th>streams</th></tr></thead>\n<tbody>\n";
     for (const auto& unit : units) {
       std::string model = entries_of(*unit, "ITEM MODEL").empty() ? "" : entries_of(*unit, "ITEM MODEL").front();
       const std::vector<std::string> sub_model = entries_of(*unit, "SUB ITEM MODEL");
@@ -304,8 +305,11 @@ class Page {
           duties += "<div>" + escaped(slot.name().text()) + ": " + escaped(display_number(slot.value.GetNumber())) +
                     (slot.value.HasUnits() ? " " + escaped(slot.value.Units()) : "") + "</div>";
         }
-        if (slot.value.IsText() && slot.name().text() != "BASE BLOCK" && find_stream(session_, slot.value.GetText()) != nullptr &&
-            slot.value.text() != block.name && slot.value.text() != unit->name) {
+        // A text slot that names a stream of the report, other than the column itself.
+        const bool names_stream = slot.value.IsText() && slot.value.text() != block.name &&
+                                  slot.value.text() != unit->name &&
+                                  find_stream(session_, slot.value.GetText()) != nullptr;
+        if (names_stream) {
           streams += "<div>" + escaped(slot.name().text()) + ": " + escaped(slot.value.GetText()) + "</div>";
         }
       }
@@ -357,7 +361,9 @@ class Page {
       const ProfilePoints points =
           profile_points(session_, block, profile.slot, profile.units_slot, profile.english, units);
       if (!points.points.empty()) plots += profile_plot(profile.title, units, points.points);
-      if (!points.problem.empty()) notes += "<p class=\"note\">" + escaped(std::string(profile.title) + ": " + points.problem) + "</p>\n";
+      if (!points.problem.empty()) {
+        notes += "<p class=\"note\">" + escaped(std::string(profile.title) + ": " + points.problem) + "</p>\n";
+      }
     }
     if (plots.empty() && notes.empty()) return;
     out_ += "<h3>Stage profiles</h3>\n<div class=\"profiles\">" + plots + "</div>\n" + notes;

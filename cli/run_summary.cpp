@@ -99,15 +99,17 @@ void RunTotals::add(const standin::RunEntry& entry, const MassBalance* balance) 
   warnings += entry.warnings.size() + (balance_off(entry, balance) ? 1u : 0u);
 }
 
-std::string RunTotals::line(double seconds) const {
+std::string RunTotals::counts() const {
   std::string text = counted(blocks, "block", "blocks");
   if (skipped > 0) text += " (" + std::to_string(skipped) + " not preprocessed)";
-  text += ", " + counted(streams, "stream", "streams") + " created, " +
-          counted(messages, "message", "messages") + ", " +
-          counted(warnings, "warning", "warnings");
+  return text + ", " + counted(streams, "stream", "streams") + " created, " +
+         counted(messages, "message", "messages") + ", " + counted(warnings, "warning", "warnings");
+}
+
+std::string RunTotals::line(double seconds) const {
   char time_text[32];
   std::snprintf(time_text, sizeof time_text, " in %.2f s", seconds);
-  return text + time_text;
+  return counts() + time_text;
 }
 
 }  // namespace tw::cli

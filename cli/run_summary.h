@@ -37,6 +37,8 @@ struct RunTotals {
   void add(const standin::RunEntry& entry, const MassBalance* balance = nullptr);
   // "20 blocks (1 not preprocessed), 64 streams created, 2 messages, 3 warnings in 1.25 s"
   std::string line(double seconds) const;
+  // The same without the time.
+  std::string counts() const;
 };
 
 // "1 stream" / "2 streams".

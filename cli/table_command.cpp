@@ -24,7 +24,9 @@ int table_command(const TableOptions& options) {
     // Each block once, at its first run, with the streams of its last.
     std::unordered_set<std::string> listed;
     for (const standin::RunEntry& run : runs) {
-      if (listed.insert(run.block).second) blocks.emplace_back(run.block, last_run_of(runs, run.block)->created_streams);
+      if (listed.insert(run.block).second) {
+        blocks.emplace_back(run.block, last_run_of(runs, run.block)->created_streams);
+      }
     }
     if (runs.empty()) {
       std::fprintf(stderr, "tw-init: note: %s records no run; the table has no rows\n",
