@@ -76,6 +76,7 @@ svg.profile .plot-title { font-size: 12px; fill: var(--ink); font-weight: 600; }
   tr, .picture, .profiles, .callout { break-inside: avoid; }
   h2, h3 { break-after: avoid; }
   .scroll { overflow: visible; }
+  .picture svg { max-height: 165mm; width: auto; }
 }
 )";
 
