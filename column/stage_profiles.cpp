@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "column/subcooled_stage.h"
 #include "common/slot_units.h"
 #include "common/stage_numbers.h"
 #include "common/call_context.h"

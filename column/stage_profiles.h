@@ -1,15 +1,13 @@
 // Stage profiles and the stage-value query: single values looked up by stage
-// label in a block's stage-profile objects, the repair of the subcooled
-// condenser entry, the units the profiles are reported in, the tray-property
-// tables and the extra-stage records of simulator type 3.
+// label in a block's stage-profile objects and the units the profiles are
+// reported in.
 //
 // A profile slot of a block (e.g. "STAGE PRESSURE") names the profile object,
 // whose slots are named by stage label. Look-ups go straight to the stage's
 // slot: they never scan or copy the profile. Every operation reports failure
-// only through its result (0.0, -1.0 or 0); nothing is shown to the user.
-// The subcooled repair, the tray properties and the extra-stage records are
-// implemented in subcooled_stage.cpp, tray_properties.cpp and
-// extra_stage_records.cpp.
+// only through its result (0.0 or 0); the stage units tell the host each
+// default they take. A "SUBC" look-up first repairs the subcooled-condenser
+// entry (column/subcooled_stage.h).
 //
 //   double p = get_stage_value("T-101", "STAGE PRESSURE", "12");
 //   StageUnits units;
@@ -33,10 +31,6 @@ double profile_stage_value(const CvkValueObject& object, std::string_view file,
 // `stage` is "SUBC" (any letter case).
 double get_stage_value(std::string_view block, std::string_view profile_slot,
                        std::string_view stage);
-
-// Renames the decorated subcooled-condenser entry of a flow profile to "SUBC".
-// 1 when done or nothing to do, 0 when the block, the slot or the profile is missing.
-int renumber_subcooled_stage(const CvkValueObject& block, std::string_view profile_slot);
 
 // The name of the object that holds the block's profile units: the block's
 // "units object reference" under simulator type 6, else the block itself.
@@ -62,17 +56,6 @@ struct StageState {
 };
 StageState read_stage_state(std::string_view block, std::string_view stage,
                             std::string_view flow_profile);
-
-// Simulator type 3 tray property of `phase` ("liquid" or "vapor") at `stage`:
-// -1.0 when an argument, the object, the property or the table is missing;
-// 0.0 when the stage has no numeric value. `units` receives the property's units.
-double get_tray_property(const CvkValueObject& tower, std::string_view property,
-                         std::string_view phase, std::string_view stage, std::string& units);
-
-// The number `slot` of the tower's extra-stage record for `stage`. The caller
-// sets `out` to 0 first. 1 when `out` ends non-negative, else 0.
-int get_extra_stage_value(const CvkValueObject& tower, std::string_view stage,
-                          std::string_view slot, double& out);
 
 // A slot value as text: a number through the host's number text with trailing
 // blanks removed, a text unchanged, a list its first item, else empty.

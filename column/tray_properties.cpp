@@ -1,11 +1,11 @@
 // Tray properties of simulator type 3: per-phase objects named
 // "<tower> - LIQUID TRAY PROPERTIES" / "<tower> - VAPOR TRAY PROPERTIES" whose
-// slots name stage tables in the tower's simulator database. Declared in
-// column/stage_profiles.h.
+// slots name stage tables in the tower's simulator database.
+#include "column/tray_properties.h"
+
 #include <string>
 
 #include "common/stage_numbers.h"
-#include "column/stage_profiles.h"
 #include "common/call_context.h"
 
 namespace tw {

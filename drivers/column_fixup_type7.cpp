@@ -9,7 +9,7 @@
 #include "drivers/fixup_lists.h"
 #include "drivers/simulator_fixups.h"
 #include "streams/port_streams.h"
-#include "streams/stream_properties.h"
+#include "streams/stream_mixing.h"
 #include "streams/unit_operations.h"
 
 namespace tw {

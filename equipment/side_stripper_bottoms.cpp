@@ -14,6 +14,7 @@
 #include "streams/column_streams.h"
 #include "streams/port_streams.h"
 #include "streams/stage_conditions.h"
+#include "streams/column_stream_properties.h"
 #include "streams/stream_properties.h"
 
 namespace tw {

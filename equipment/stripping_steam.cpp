@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/slot_units.h"
+#include "column/extra_stage_records.h"
 #include "column/stage_profiles.h"
 #include "common/call_context.h"
 #include "host/services.h"

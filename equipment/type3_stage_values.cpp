@@ -1,6 +1,7 @@
 #include "equipment/type3_stage_values.h"
 
 #include "column/stage_profiles.h"
+#include "column/tray_properties.h"
 #include "common/call_context.h"
 #include "common/slot_units.h"
 #include "common/stage_numbers.h"

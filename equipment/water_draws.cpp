@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "column/extra_stage_records.h"
 #include "column/stage_profiles.h"
 #include "common/call_context.h"
 #include "common/slot_units.h"

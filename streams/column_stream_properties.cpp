@@ -1,6 +1,4 @@
-// The property set of a column's own streams (overhead exit, reflux, bottoms
-// exit, reboiler return, draws): the stream label decides the phase, the
-// default fluid description and the sources of the molecular weight.
+#include "streams/column_stream_properties.h"
 
 #include <cmath>
 #include <functional>
@@ -8,6 +6,8 @@
 #include <vector>
 
 #include "common/slot_units.h"
+#include "streams/product_reads.h"
+#include "streams/reboiler_balance.h"
 #include "streams/stage_conditions.h"
 #include "column/stage_profiles.h"
 #include "common/call_context.h"

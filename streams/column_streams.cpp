@@ -5,6 +5,7 @@
 #include "common/call_context.h"
 #include "streams/port_streams.h"
 #include "common/slot_text.h"
+#include "streams/column_stream_properties.h"
 #include "streams/stream_properties.h"
 
 namespace tw {

@@ -1,5 +1,6 @@
 #include "streams/estimates.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -50,30 +51,23 @@ double table_density(const DensityTable& table, std::string_view stage) {
   return density;
 }
 
-}  // namespace
-
-void scan_port_densities(std::string_view owner, std::string_view port_list, double& vapour,
-                         double& liquid, std::string_view label, std::string_view stage) {
-  const bool vapour_wanted = vapour != -1.0;
-  const bool liquid_wanted = liquid != -1.0;
-
-  CvkGenericObject owner_object = open_by_name(owner);
-  if (!owner_object.IsValid()) return;
+// The positive densities ("PCF") of the streams of `port_list` that are wholly
+// of the phase, by stage. A stream's stage is the entry at its place in the
+// block's "Exit Stream Stage", also for the inlet streams. A reflux takes only
+// the streams of the top stages, a bottoms stream those near its stage.
+DensityTable port_densities(const CvkValueObject& owner, std::string_view port_list,
+                            DensityPhase phase, std::string_view label, std::string_view stage) {
+  DensityTable table;
   std::vector<std::string> streams;
   std::vector<std::string> stages;
-  if (!read_entries(owner_object, port_list, streams)) return;
-  // The stages always come from the exit list, also for the inlet streams.
-  if (!read_entries(owner_object, "Exit Stream Stage", stages)) return;
+  if (!read_entries(owner, port_list, streams)) return table;
+  if (!read_entries(owner, "Exit Stream Stage", stages)) return table;
 
   const bool reflux = equals_ignoring_case(label, "Reflux");
   const bool bottoms =
       equals_ignoring_case(label, "Bottoms Exit") || equals_ignoring_case(label, "Bottoms Return");
   const long long stage_argument = stage_of(stage);
-
-  DensityTable liquid_table;
-  DensityTable vapour_table;
-  std::string liquid_units;
-  std::string vapour_units;
+  const bool vapour = phase == DensityPhase::kVapour;
   for (std::size_t i = 0; i < streams.size(); ++i) {
     if (streams[i].empty()) continue;
     const bool has_stage = i < stages.size();
@@ -84,47 +78,41 @@ void scan_port_densities(std::string_view owner, std::string_view port_list, dou
     if (bottoms && has_stage && std::llabs(number - stage_argument) > kStageWindow) continue;
 
     double vapour_fraction = -1.0;
-    std::string fraction_units;
-    if (!stream.GetValueWithInheritance("VAPOR FRACTION", vapour_fraction, fraction_units)) {
-      vapour_fraction = -1.0;
+    std::string units;
+    if (!stream.GetValueWithInheritance("VAPOR FRACTION", vapour_fraction, units)) continue;
+    if (vapour_fraction != (vapour ? 1.0 : 0.0)) continue;
+    double density = 0.0;
+    if (!stream.GetValueWithInheritance(vapour ? "VAPOR MASS DENSITY" : "TOTAL MASS DENSITY",
+                                        density, units)) {
+      continue;
     }
-    if (vapour_fraction == 0.0 && liquid_wanted) {
-      if (stream.GetValueWithInheritance("TOTAL MASS DENSITY", liquid, liquid_units)) {
-        liquid_table.emplace(number, liquid);
-      } else {
-        liquid = 0.0;
-      }
-    } else if (vapour_fraction == 1.0 && vapour_wanted) {
-      if (!stream.GetValueWithInheritance("VAPOR MASS DENSITY", vapour, vapour_units)) vapour = 0.0;
-      vapour_table.emplace(number, vapour);
-    }
+    density = convert_slot_units(density, units, "PCF");
+    if (density > 0.0) table.emplace(number, density);
   }
+  return table;
+}
 
-  if (liquid_wanted) {
-    if (reflux) {
-      // The lightest liquid near the top; a result of 0 counts as unset.
-      for (const auto& entry : liquid_table) {
-        if (liquid == 0.0 || entry.second < liquid) liquid = entry.second;
-      }
-    } else if (!liquid_table.empty()) {
-      liquid = table_density(liquid_table, stage);
-    }
-    liquid = convert_slot_units(liquid, liquid_units, "PCF");
+}  // namespace
+
+double port_stream_density(std::string_view owner, DensityPhase phase, std::string_view label,
+                           std::string_view stage) {
+  CvkGenericObject owner_object = open_by_name(owner);
+  if (!owner_object.IsValid()) return 0.0;
+  const DensityTable exits = port_densities(owner_object, "Exit Stream", phase, label, stage);
+  if (!exits.empty() && equals_ignoring_case(label, "Reflux")) {
+    // The lightest near the top.
+    double lightest = exits.begin()->second;
+    for (const auto& entry : exits) lightest = std::min(lightest, entry.second);
+    return lightest;
   }
-  if (vapour_wanted) {
-    if (!vapour_table.empty()) vapour = table_density(vapour_table, stage);
-    vapour = convert_slot_units(vapour, vapour_units, "PCF");
-  }
+  if (!exits.empty()) return table_density(exits, stage);
+  const DensityTable inlets = port_densities(owner_object, "Inlet Stream", phase, "", "");
+  return inlets.empty() ? 0.0 : table_density(inlets, "");
 }
 
 void stage_liquid_density(std::string_view owner, double& density, std::string_view label,
                           std::string_view stage) {
-  double vapour_not_wanted = -1.0;
-  scan_port_densities(owner, "Exit Stream", vapour_not_wanted, density, label, stage);
-  if (!(density > 0.0)) {
-    density = 0.0;
-    scan_port_densities(owner, "Inlet Stream", vapour_not_wanted, density, "", "");
-  }
+  density = port_stream_density(owner, DensityPhase::kLiquid, label, stage);
   if (!(density > 0.0)) {
     density = kDefaultLiquidDensity;
     notice_write(kNoticeDefaultTaken, "no \"TOTAL MASS DENSITY\" of a liquid exit or inlet stream of " +
@@ -135,12 +123,7 @@ void stage_liquid_density(std::string_view owner, double& density, std::string_v
 void stage_vapour_density(std::string_view owner, double& density, double pressure_psia,
                           double temperature_f, double molecular_weight, std::string_view label,
                           std::string_view stage) {
-  double liquid_not_wanted = -1.0;
-  scan_port_densities(owner, "Exit Stream", density, liquid_not_wanted, label, stage);
-  if (!(density > 0.0)) {
-    density = 0.0;
-    scan_port_densities(owner, "Inlet Stream", density, liquid_not_wanted, "", "");
-  }
+  density = port_stream_density(owner, DensityPhase::kVapour, label, stage);
   if (!(density > 0.0)) {
     density = 0.0;
     ideal_gas_density(pressure_psia, temperature_f, molecular_weight, density);

@@ -1,14 +1,10 @@
-// The flow of the exit stream at a stage: stands in for a stage profile that
-// gives no flow. Only the first exit stream at the stage counts, and only when
-// it is wholly liquid (vapour fraction exactly 0) or wholly vapour (exactly 1)
-// as asked.
+#include "streams/exit_stream_flow.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/slot_units.h"
-#include "streams/stage_conditions.h"
 #include "common/text_lists.h"
 #include "common/call_context.h"
 

@@ -1,8 +1,8 @@
-// The column's product streams as sources of a created stream's fluid
-// description and molecular weight, read through the simulator database.
+#include "streams/product_reads.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/slot_units.h"
 #include "column/stage_locations.h"
@@ -10,7 +10,7 @@
 #include "host/services.h"
 #include "streams/estimates.h"
 #include "common/slot_text.h"
-#include "streams/stream_properties.h"
+#include "streams/stage_conditions.h"
 
 namespace tw {
 
@@ -118,63 +118,56 @@ bool vapour_product_dominates(const SimulatorDatabase& db, const ProductNames& n
   return vapour >= 0.0 && vapour > liquid;
 }
 
-std::optional<std::string> product_description(const SimulatorDatabase& db,
-                                               const ProductNames& names,
-                                               std::string_view stream, std::string_view label) {
-  constexpr std::string_view kComponent = "PRIMARY FLUID COMPONENT";
+// A product stream that a created stream's values are read from. A product
+// of the other phase gives its component's corresponding gas or liquid.
+struct ProductSource {
+  enum class Phase { kSame, kAsGas, kAsLiquid };
+  const std::string* stream;
+  Phase phase = Phase::kSame;
+};
+using Phase = ProductSource::Phase;
+
+// The product streams of the stream's label, tried in this order: the first
+// that gives a value decides. None for a label that names no column stream.
+std::vector<ProductSource> product_sources(const SimulatorDatabase& db, const ProductNames& names,
+                                           std::string_view stream, std::string_view label) {
   if (equals_ignoring_case(label, "Overhead Exit")) {
-    if (names_another_stream(names.overhead_exit, stream)) {
-      return db.text(names.overhead_exit, kComponent);
-    }
-    if (vapour_product_dominates(db, names)) return db.text(names.overhead_vapour, kComponent);
-    return corresponding(db.text(names.overhead_liquid, kComponent), true);
+    if (names_another_stream(names.overhead_exit, stream)) return {{&names.overhead_exit}};
+    if (vapour_product_dominates(db, names)) return {{&names.overhead_vapour}};
+    return {{&names.overhead_liquid, Phase::kAsGas}};
   }
   if (equals_ignoring_case(label, "Reflux")) {
-    if (auto liquid = db.text(names.overhead_liquid, kComponent)) return liquid;
-    if (auto vapour = corresponding(db.text(names.overhead_vapour, kComponent), false)) {
-      return vapour;
-    }
-    return corresponding(db.text(names.overhead_exit, kComponent), false);
+    return {{&names.overhead_liquid},
+            {&names.overhead_vapour, Phase::kAsLiquid},
+            {&names.overhead_exit, Phase::kAsLiquid}};
   }
   if (equals_ignoring_case(label, "Bottoms Exit")) {
-    if (names_another_stream(names.bottoms_exit, stream)) {
-      return db.text(names.bottoms_exit, kComponent);
-    }
-    return db.text(names.bottoms_product, kComponent);
+    if (names_another_stream(names.bottoms_exit, stream)) return {{&names.bottoms_exit}};
+    return {{&names.bottoms_product}};
   }
   if (equals_ignoring_case(label, "BOTTOMS RETURN")) {
-    const std::string& source =
-        names.bottoms_exit.empty() ? names.bottoms_product : names.bottoms_exit;
-    return corresponding(db.text(source, kComponent), true);
+    return {{names.bottoms_exit.empty() ? &names.bottoms_product : &names.bottoms_exit,
+             Phase::kAsGas}};
+  }
+  return {};
+}
+
+std::optional<std::string> product_description(const SimulatorDatabase& db,
+                                               const std::vector<ProductSource>& sources) {
+  for (const ProductSource& source : sources) {
+    std::optional<std::string> component = db.text(*source.stream, "PRIMARY FLUID COMPONENT");
+    if (source.phase != Phase::kSame) {
+      component = corresponding(component, source.phase == Phase::kAsGas);
+    }
+    if (component) return component;
   }
   return std::nullopt;
 }
 
-std::optional<double> product_weight(const SimulatorDatabase& db, const ProductNames& names,
-                                     std::string_view stream, std::string_view label) {
-  constexpr std::string_view kWeight = "MOLECULAR WEIGHT";
-  if (equals_ignoring_case(label, "Overhead Exit")) {
-    if (names_another_stream(names.overhead_exit, stream)) {
-      return db.number(names.overhead_exit, kWeight);
-    }
-    if (vapour_product_dominates(db, names)) return db.number(names.overhead_vapour, kWeight);
-    return db.number(names.overhead_liquid, kWeight);
-  }
-  if (equals_ignoring_case(label, "Reflux")) {
-    if (auto liquid = db.number(names.overhead_liquid, kWeight)) return liquid;
-    if (auto vapour = db.number(names.overhead_vapour, kWeight)) return vapour;
-    return db.number(names.overhead_exit, kWeight);
-  }
-  if (equals_ignoring_case(label, "Bottoms Exit")) {
-    if (names_another_stream(names.bottoms_exit, stream)) {
-      return db.number(names.bottoms_exit, kWeight);
-    }
-    return db.number(names.bottoms_product, kWeight);
-  }
-  if (equals_ignoring_case(label, "BOTTOMS RETURN")) {
-    const std::string& source =
-        names.bottoms_exit.empty() ? names.bottoms_product : names.bottoms_exit;
-    return db.number(source, kWeight);
+std::optional<double> product_weight(const SimulatorDatabase& db,
+                                     const std::vector<ProductSource>& sources) {
+  for (const ProductSource& source : sources) {
+    if (auto weight = db.number(*source.stream, "MOLECULAR WEIGHT")) return weight;
   }
   return std::nullopt;
 }
@@ -221,7 +214,8 @@ void stream_fluid_description(std::string_view block, std::string_view stream,
   {
     SimulatorDatabase db;
     if (!db.valid()) return;
-    found = product_description(db, read_product_names(db, block), stream, label);
+    const ProductNames names = read_product_names(db, block);
+    found = product_description(db, product_sources(db, names, stream, label));
   }
   if (found && !found->empty()) {
     description = *found;
@@ -241,7 +235,8 @@ void product_molecular_weight(std::string_view block, std::string_view stream,
     molecular_weight = kNoProductMolecularWeight;
     return;
   }
-  if (auto weight = product_weight(db, read_product_names(db, block), stream, label)) {
+  const ProductNames names = read_product_names(db, block);
+  if (auto weight = product_weight(db, product_sources(db, names, stream, label))) {
     molecular_weight = *weight;
   }
 }
@@ -260,13 +255,12 @@ void overhead_molecular_weight(std::string_view block, std::string_view stream,
   }
   ProductNames names = read_product_names(db, block);
   std::optional<double> weight;
-  if (!equals_ignoring_case(label, "Overhead Exit")) {
-    weight = product_weight(db, names, stream, label);
-  } else if (names_another_stream(names.overhead_exit, stream)) {
-    weight = db.number(names.overhead_exit, "MOLECULAR WEIGHT");
-  } else {
+  if (equals_ignoring_case(label, "Overhead Exit") &&
+      !names_another_stream(names.overhead_exit, stream)) {
     names.overhead_water = db.own_text(block, "Overhead water product");
     weight = condenser_balance_weight(db, names, block, overhead_molar_flow);
+  } else {
+    weight = product_weight(db, product_sources(db, names, stream, label));
   }
   if (weight) molecular_weight = *weight;
 }

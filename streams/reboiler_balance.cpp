@@ -1,13 +1,11 @@
-// The molecular weight of a thermosiphon reboiler's return, from a mass
-// balance over the reboiler: what enters it (the bottoms exit, or the liquid
-// leaving the reboiler inlet stage) less the bottoms product, over the
-// return's molar flow. Reads go through the simulator database of the case.
+#include "streams/reboiler_balance.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "common/slot_units.h"
+#include "streams/exit_stream_flow.h"
 #include "streams/stage_conditions.h"
 #include "column/stage_locations.h"
 #include "column/stage_profiles.h"

@@ -8,6 +8,7 @@
 #include "common/call_context.h"
 #include "host/values.h"
 #include "streams/estimates.h"
+#include "streams/exit_stream_flow.h"
 #include "common/slot_text.h"
 
 namespace tw {

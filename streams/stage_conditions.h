@@ -8,9 +8,8 @@
 // values are then 0). Missing objects or profile values leave the outputs in
 // question as the caller set them; nothing is shown to the user. A stage
 // without a profile flow takes the flow of the exit stream at that stage
-// (column/exit_stream_flow.cpp); a stage without a positive profile density
-// takes the estimate from the block's streams. The reboiler-return balance is
-// in column/reboiler_balance.cpp.
+// (streams/exit_stream_flow.h); a stage without a positive profile density
+// takes the estimate from the block's streams (streams/estimates.h).
 //
 //   StreamConditions c;
 //   read_stage_stream_conditions("T-101", stages.reflux, c, "Reflux");
@@ -40,20 +39,5 @@ void read_stage_stream_conditions(std::string_view block, std::string_view stage
 // 1 when a simulator type 1 "Thermosiphon" suffix was removed from `label`
 // (out = the stage key), else 0 with out = the label.
 int strip_thermosiphon_label(std::string_view label, std::string& out);
-
-// Molecular weight of a thermosiphon reboiler's return from a mass balance
-// over the reboiler; writes `result` only on the paths that find one. Returns 0.
-int reboiler_return_molecular_weight(std::string_view block, std::string_view stream,
-                                     double return_molar_flow, double& result);
-
-inline constexpr int kLiquidPhase = 0;
-inline constexpr int kVapourPhase = 1;
-// Molar flow ("LBMOL/H", never negative) of the first exit stream at `stage`
-// when it is wholly of `phase`, else 0. A stream whose "MOLECULAR WEIGHT" is 0
-// or less gives 0.
-double exit_stream_molar_flow(std::string_view block, std::string_view stage, int phase);
-// The same stream's mass flow of that phase ("LB/H", never negative), for
-// simulator cases that report stage flows by mass.
-double exit_stream_mass_flow(std::string_view block, std::string_view stage, int phase);
 
 }  // namespace tw

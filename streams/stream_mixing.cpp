@@ -1,13 +1,10 @@
-// Two simulator streams that stand for one stream of the tower, mixed into a
-// third: identity values from the first, mass flows added, phase properties
-// weighted by each stream's mass flow of that phase.
+#include "streams/stream_mixing.h"
 
 #include <optional>
 #include <string>
 
 #include "common/slot_units.h"
 #include "host/services.h"
-#include "streams/stream_properties.h"
 
 namespace tw {
 

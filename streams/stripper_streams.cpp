@@ -6,6 +6,7 @@
 #include "streams/estimates.h"
 #include "streams/port_streams.h"
 #include "streams/stage_conditions.h"
+#include "streams/column_stream_properties.h"
 #include "streams/stream_properties.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "column/stage_profiles.h"
+#include "column/extra_stage_records.h"
 #include "common/call_context.h"
 #include "tests/support/report_builder.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "column/stage_profiles.h"
+#include "column/tray_properties.h"
 #include "common/call_context.h"
 #include "tests/support/report_builder.h"
 

@@ -44,58 +44,81 @@ void add_block(Report& r, const std::vector<Exit>& exits, const std::vector<Exit
   if (!inlet_names.empty()) block.set_list("Inlet Stream", inlet_names);
 }
 
-TEST(StageLiquidDensity, TakesTheReadingsOfItsStageWindow) {
+TEST(PortStreamDensity, TheReadingOfTheStageWindowForEitherPhase) {
   struct Case {
     const char* name;
-    std::vector<Exit> exits;
+    std::vector<Exit> exits;  // liquid readings; the vapour run makes them vapour
     std::vector<Exit> inlets;
     const char* label;
     const char* stage;
-    double density;
+    double density;  // 0: none
   };
   const Case cases[] = {
-      {"reflux: lightest liquid of stages 1 to 3",
+      {"reflux: lightest of stages 1 to 3",
        {{"S1", "1", 0.0, 45.0}, {"S2", "3", 0.0, 40.0}, {"S3", "4", 0.0, 30.0}}, {},
        "Reflux", "1", 40.0},
       {"reflux: all below stage 3, the inlets next",
        {{"S1", "4", 0.0, 45.0}, {"S2", "9", 0.0, 40.0}}, {{"F1", "", 0.0, 50.0}},
        "Reflux", "1", 50.0},
-      {"reflux: nothing at all, the default",
-       {{"S1", "4", 0.0, 45.0}}, {}, "Reflux", "1", 62.4},
+      {"reflux: nothing at all", {{"S1", "4", 0.0, 45.0}}, {}, "Reflux", "1", 0.0},
       {"bottoms: stage 17 counts", {{"S1", "17", 0.0, 48.0}}, {}, "Bottoms Exit", "20", 48.0},
       {"bottoms: stage 23 counts", {{"S1", "23", 0.0, 48.0}}, {}, "Bottoms Return", "20", 48.0},
-      {"bottoms: stage 16 does not", {{"S1", "16", 0.0, 48.0}}, {}, "Bottoms Exit", "20", 62.4},
-      {"bottoms: stage 24 does not", {{"S1", "24", 0.0, 48.0}}, {}, "Bottoms Exit", "20", 62.4},
+      {"bottoms: stage 16 does not", {{"S1", "16", 0.0, 48.0}}, {}, "Bottoms Exit", "20", 0.0},
+      {"bottoms: stage 24 does not", {{"S1", "24", 0.0, 48.0}}, {}, "Bottoms Exit", "20", 0.0},
       {"equally near stages: the lower wins",
        {{"S9", "9", 0.0, 41.0}, {"S5", "5", 0.0, 43.0}}, {}, "Draw", "7", 43.0},
       {"nearest stage wins", {{"S5", "5", 0.0, 43.0}, {"S8", "8", 0.0, 41.0}}, {}, "", "7", 41.0},
       {"no stage: the lowest stage", {{"S9", "9", 0.0, 41.0}, {"S5", "5", 0.0, 43.0}}, {}, "", "",
        43.0},
-      {"vapour fraction 0.5 contributes nothing", {{"S1", "5", 0.5, 45.0}}, {}, "", "5", 62.4},
+      {"the first reading of a stage counts",
+       {{"S1", "5", 0.0, 43.0}, {"S2", "5", 0.0, 41.0}}, {}, "", "5", 43.0},
+      {"a density of 0 is no reading",
+       {{"S5", "5", 0.0, 0.0}, {"S8", "8", 0.0, 41.0}}, {}, "", "5", 41.0},
+      {"vapour fraction 0.5 gives nothing", {{"S1", "5", 0.5, 45.0}}, {}, "", "5", 0.0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Report r;
-    add_block(r, c.exits, c.inlets);
-    r.enter();
+  for (DensityPhase phase : {DensityPhase::kLiquid, DensityPhase::kVapour}) {
+    const bool vapour = phase == DensityPhase::kVapour;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (vapour ? " (vapour)" : " (liquid)"));
+      auto as_phase = [vapour](std::vector<Exit> streams) {
+        for (Exit& e : streams) {
+          if (vapour && e.vapour_fraction == 0.0) e.vapour_fraction = 1.0;
+        }
+        return streams;
+      };
+      Report r;
+      add_block(r, as_phase(c.exits), as_phase(c.inlets));
+      r.enter();
 
-    double density = 0.0;
-    stage_liquid_density("T-101", density, c.label, c.stage);
-
-    EXPECT_DOUBLE_EQ(density, c.density);
+      EXPECT_DOUBLE_EQ(port_stream_density("T-101", phase, c.label, c.stage), c.density);
+    }
   }
 }
 
-TEST(StageLiquidDensity, ConvertsToPcf) {
+TEST(PortStreamDensity, OnlyStreamsWhollyOfThePhaseInTheirOwnUnits) {
   Report r;
-  add_block(r, {{"S1", "5", 0.0, 0.0}});
-  r.object("S1").set("TOTAL MASS DENSITY", 800.0, "KG/M3");
+  add_block(r, {{"V1", "5", 1.0, 0.35}, {"L1", "5", 0.0, 0.0}, {"L2", "6", 0.0, 0.0}});
+  r.object("L1").set("TOTAL MASS DENSITY", 800.0, "KG/M3");
+  r.object("L2").set("TOTAL MASS DENSITY", 45.0, "PCF");
+  r.enter();
+
+  EXPECT_NEAR(port_stream_density("T-101", DensityPhase::kLiquid, "", "5"), 49.94, 0.01);
+  EXPECT_DOUBLE_EQ(port_stream_density("T-101", DensityPhase::kLiquid, "", "6"), 45.0);
+  EXPECT_DOUBLE_EQ(port_stream_density("T-101", DensityPhase::kVapour, "", "6"), 0.35);
+  EXPECT_EQ(port_stream_density("NO SUCH BLOCK", DensityPhase::kLiquid, "", "5"), 0.0);
+}
+
+TEST(StageLiquidDensity, TheStreamsElseTheDefault) {
+  Report r;
+  add_block(r, {{"S1", "5", 0.0, 43.0}});
+  r.object("T-102").set_list("Exit Stream", {"S1"}).set_list("Exit Stream Stage", {"9"});
   r.enter();
 
   double density = 0.0;
-  stage_liquid_density("T-101", density, "", "5");
-
-  EXPECT_NEAR(density, 49.94, 0.01);
+  stage_liquid_density("T-101", density, "Bottoms Exit", "5");
+  EXPECT_DOUBLE_EQ(density, 43.0);
+  stage_liquid_density("T-102", density, "Bottoms Exit", "20");
+  EXPECT_DOUBLE_EQ(density, kDefaultLiquidDensity);
 }
 
 TEST(StageVapourDensity, ReadsTheVapourExitElseTheIdealGas) {

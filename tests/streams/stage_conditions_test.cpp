@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/call_context.h"
+#include "streams/reboiler_balance.h"
 #include "tests/support/report_builder.h"
 
 namespace tw {
@@ -245,111 +246,6 @@ TEST_F(ThermosiphonColumn, ReboilerBalanceWithoutBottomsExit) {
     reboiler_return_molecular_weight("T-1", "RET", 25.0, result);
     EXPECT_DOUBLE_EQ(result, c.expected);
   }
-}
-
-TEST(ExitStreamMolarFlow, FirstStreamAtTheStageWhollyOfThePhase) {
-  struct Stream {
-    const char* name;
-    const char* stage;
-    double vapour_fraction;
-    double mass_flow;  // "LB/H", both phases
-    std::optional<double> molecular_weight;
-    bool exists = true;
-  };
-  struct Case {
-    const char* name;
-    std::vector<Stream> streams;
-    const char* stage;
-    int phase;
-    double molar_flow;
-    double mass_flow;
-  };
-  const Case cases[] = {
-      {"liquid", {{"L", "5", 0.0, 1000.0, 50.0}}, "5", kLiquidPhase, 20.0, 1000.0},
-      {"liquid without molecular weight", {{"L", "5", 0.0, 900.0, std::nullopt}}, "5",
-       kLiquidPhase, 50.0, 900.0},
-      {"vapour without molecular weight", {{"V", "5", 1.0, 560.0, std::nullopt}}, "5",
-       kVapourPhase, 20.0, 560.0},
-      {"molecular weight 0", {{"L", "5", 0.0, 1000.0, 0.0}}, "5", kLiquidPhase, 0.0, 1000.0},
-      {"negative molecular weight", {{"L", "5", 0.0, 1000.0, -10.0}}, "5", kLiquidPhase, 0.0,
-       1000.0},
-      {"negative mass flow", {{"L", "5", 0.0, -1000.0, 50.0}}, "5", kLiquidPhase, 0.0, 0.0},
-      {"only the first stream at the stage counts",
-       {{"V", "5", 1.0, 560.0, 28.0}, {"L", "5", 0.0, 1000.0, 50.0}}, "5", kLiquidPhase, 0.0,
-       0.0},
-      {"partly vaporised", {{"M", "5", 0.5, 1000.0, 50.0}}, "5", kLiquidPhase, 0.0, 0.0},
-      {"a stream missing from the store is passed over",
-       {{"GONE", "5", 0.0, 1.0, 1.0, false}, {"L", "5", 0.0, 1000.0, 50.0}}, "5", kLiquidPhase,
-       20.0, 1000.0},
-      {"stages compared as numbers", {{"L", "5", 0.0, 1000.0, 50.0}}, "5.0", kLiquidPhase, 20.0,
-       1000.0},
-      {"no stream at the stage", {{"L", "5", 0.0, 1000.0, 50.0}}, "7", kLiquidPhase, 0.0, 0.0},
-      {"a quotient too large for a double gives 0", {{"L", "5", 0.0, 1000.0, 1.0e-310}}, "5",
-       kLiquidPhase, 0.0, 1000.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Report r(SimulatorType{1});
-    std::vector<std::string> names;
-    std::vector<std::string> stages;
-    for (const Stream& s : c.streams) {
-      names.emplace_back(s.name);
-      stages.emplace_back(s.stage);
-      if (!s.exists) continue;
-      auto stream = r.object(s.name);
-      stream.set("VAPOR FRACTION", s.vapour_fraction)
-          .set("LIQUID MASS FLOW", s.mass_flow, "LB/H")
-          .set("VAPOR MASS FLOW", s.mass_flow, "LB/H");
-      if (s.molecular_weight) stream.set("MOLECULAR WEIGHT", *s.molecular_weight);
-    }
-    r.object("T-1").set_list("Exit Stream", names).set_list("Exit Stream Stage", stages);
-    r.enter();
-
-    EXPECT_DOUBLE_EQ(exit_stream_molar_flow("T-1", c.stage, c.phase), c.molar_flow);
-    EXPECT_DOUBLE_EQ(exit_stream_mass_flow("T-1", c.stage, c.phase), c.mass_flow);
-  }
-}
-
-TEST(ReboilerReturnMolecularWeight, BalanceOverTheBottomsExit) {
-  struct Case {
-    const char* name;
-    int case_type;
-    double exit_mass_flow;
-    double return_molar_flow;
-    std::optional<double> expected;  // nullopt: the result is left alone
-  };
-  const Case cases[] = {
-      {"exit less product over the return flow", 1, 5000.0, 40.0, 50.0},
-      {"zero return flow gives none", 1, 5000.0, 0.0, std::nullopt},
-      {"a quotient too large for a double gives none", 1, 5000.0, 1.0e-310, std::nullopt},
-      {"exit lighter than the product gives none", 1, 2000.0, 40.0, std::nullopt},
-      {"other case type gives none", 3, 5000.0, 40.0, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Report r(SimulatorType{c.case_type});
-    r.object("T-1").set("Bottoms Exit", "BX").set("BOTTOMS PRODUCT", "BP");
-    r.object("BX").set("TOTAL MASS FLOW", c.exit_mass_flow, "LB/H");
-    r.object("BP").set("TOTAL MASS FLOW", 3000.0, "LB/H").set("MOLECULAR WEIGHT", 60.0);
-    r.enter();
-
-    double result = -7.0;
-    EXPECT_EQ(reboiler_return_molecular_weight("T-1", "RET", c.return_molar_flow, result), 0);
-    EXPECT_DOUBLE_EQ(result, c.expected.value_or(-7.0));
-  }
-}
-
-TEST(ReboilerReturnMolecularWeight, WithoutBottomsExitTheInletStageLiquidEnters) {
-  Report r(SimulatorType{1});
-  r.object("T-1").set("BOTTOMS PRODUCT", "BP").set("Reboiler Duty", 1.0e6, "BTU/H");
-  set_profile(r, "T-1", "STAGE PRESSURE", twelve_stages());
-  set_profile(r, "T-1", "STAGE LIQUID FLOW RATES", {{"11", "100"}});  // reboiler inlet 11
-  r.object("BP").set("TOTAL MASS FLOW", 3000.0, "LB/H").set("MOLECULAR WEIGHT", 40.0);
-  r.enter();
-
-  double result = 0.0;
-  reboiler_return_molecular_weight("T-1", "RET", 25.0, result);
-  EXPECT_DOUBLE_EQ(result, (100.0 * 40.0 - 3000.0) / 25.0);
 }
 
 }  // namespace

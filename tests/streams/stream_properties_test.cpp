@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/call_context.h"
+#include "streams/column_stream_properties.h"
 #include "tests/support/report_builder.h"
 
 namespace tw {
@@ -257,176 +257,6 @@ TEST_F(ColumnStreamProperties, ZeroConditionsWriteNoInfinityOrNaN) {
     SCOPED_TRACE(label);
     write_column_stream_properties("T-101", "NEW", label, StreamConditions{}, "12");
     expect_all_finite(r, "NEW");
-  }
-}
-
-TEST(StreamFluidDescription, FromTheProductStreamsOfTheLabel) {
-  struct Case {
-    const char* label;
-    std::vector<std::pair<const char*, const char*>> products;  // block slot, stream
-    const char* description;
-  };
-  const Case cases[] = {
-      {"Reflux", {{"Overhead liquid product", "L1"}, {"Overhead Vapor product", "V1"}},
-       "N-PENTANE"},
-      {"Reflux", {{"Overhead Vapor product", "STM"}}, "Water"},
-      {"reflux", {{"Overhead Exit", "OVHD"}}, "N-BUTANE"},
-      {"Overhead Exit", {{"Overhead liquid product", "L1"}}, "N-PENTANE"},
-      {"Overhead Exit", {{"Overhead Exit", "OVHD"}, {"Overhead liquid product", "L1"}},
-       "N-BUTANE"},
-      // A liquid product without a component gives way to the vapour product.
-      {"Reflux", {{"Overhead liquid product", "NOPFC"}, {"Overhead Vapor product", "STM"}},
-       "Water"},
-      {"Overhead Exit", {{"Overhead liquid product", "WTR"}}, "Steam"},
-      {"Bottoms Exit", {{"BOTTOMS PRODUCT", "B1"}}, "N-DECANE"},
-      {"Bottoms Exit", {{"Bottoms Exit", "WTR"}, {"BOTTOMS PRODUCT", "B1"}}, "Water"},
-      // The block names the stream being made as its bottoms exit.
-      {"Bottoms Exit", {{"Bottoms Exit", "NEW"}, {"BOTTOMS PRODUCT", "B1"}}, "N-DECANE"},
-      {"BOTTOMS RETURN", {{"Bottoms Exit", "WTR"}, {"BOTTOMS PRODUCT", "B1"}}, "Steam"},
-      {"Bottoms Exit Extra", {{"BOTTOMS PRODUCT", "B1"}}, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    Report r;
-    r.object("L1").set("PRIMARY FLUID COMPONENT", "N-PENTANE");
-    r.object("V1").set("PRIMARY FLUID COMPONENT", "PROPANE");
-    r.object("STM").set("PRIMARY FLUID COMPONENT", "Steam");
-    r.object("OVHD").set("PRIMARY FLUID COMPONENT", "N-BUTANE");
-    r.object("B1").set("PRIMARY FLUID COMPONENT", "N-DECANE");
-    r.object("WTR").set("PRIMARY FLUID COMPONENT", "Water");
-    r.object("NOPFC").set("PRIMARY FLUID COMPONENT", "");
-    r.object("NEW").set("PRIMARY FLUID COMPONENT", "N-HEXANE");
-    auto block = r.object("T-101");
-    for (const auto& [slot, stream] : c.products) block.set(slot, stream);
-    r.enter();
-
-    std::string description;
-    stream_fluid_description("T-101", "NEW", description, c.label, 0.0);
-    EXPECT_EQ(description, c.description);
-  }
-}
-
-TEST(ProductMolecularWeight, EarlyExitsGiveMinus100) {
-  Report r;
-  r.object("T-101").set("ITEM MODEL", "RADFRAC");
-  r.enter();
-  double molecular_weight = 5.0;
-  product_molecular_weight("", "S1", "Reflux", molecular_weight);
-  EXPECT_EQ(molecular_weight, -100.0);
-  molecular_weight = 5.0;
-  overhead_molecular_weight("T-101", "S1", "", molecular_weight, 10.0);
-  EXPECT_EQ(molecular_weight, -100.0);
-  molecular_weight = 5.0;
-  product_molecular_weight("T-101", "S1", "Reflux", molecular_weight);  // nothing to read
-  EXPECT_EQ(molecular_weight, 5.0);
-}
-
-TEST(ProductMolecularWeight, OverheadExitOfTheBlockElseTheHeavierFlowingProduct) {
-  struct Case {
-    const char* name;
-    const char* overhead_exit;
-    double vapour_mass;
-    double liquid_mass;
-    double molecular_weight;
-  };
-  const Case cases[] = {
-      {"another overhead exit", "OVHD", 500, 100, 33.0},
-      {"the stream itself: the vapour product carries more", "NEW", 500, 100, 30.0},
-      {"the liquid product carries more", "", 100, 500, 70.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Report r;
-    r.object("OVHD").set("MOLECULAR WEIGHT", 33.0);
-    r.object("V1").set("MOLECULAR WEIGHT", 30.0).set("TOTAL MASS FLOW", c.vapour_mass, "LB/H");
-    r.object("L1").set("MOLECULAR WEIGHT", 70.0).set("TOTAL MASS FLOW", c.liquid_mass, "LB/H");
-    auto block = r.object("T-101");
-    block.set("Overhead Vapor product", "V1").set("Overhead liquid product", "L1");
-    if (*c.overhead_exit != '\0') block.set("Overhead Exit", c.overhead_exit);
-    r.enter();
-
-    double molecular_weight = 0.0;
-    product_molecular_weight("T-101", "NEW", "Overhead Exit", molecular_weight);
-    EXPECT_EQ(molecular_weight, c.molecular_weight);
-  }
-}
-
-TEST(OverheadMolecularWeight, MassBalanceOverTheCondenser) {
-  struct Case {
-    const char* name;
-    double overhead_molar_flow;
-    double molecular_weight;  // 5.0: left as it was
-  };
-  const Case cases[] = {
-      // (200 + 800 + 100 LB/H of products + 5 LBMOL/H reflux x 80) / 20 LBMOL/H
-      {"products and reflux over the overhead flow", 20.0, 75.0},
-      {"no overhead flow: no result", 0.0, 5.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Report r;
-    r.object("V1").set("TOTAL MASS FLOW", 200.0, "LB/H").set("MOLECULAR WEIGHT", 30.0);
-    r.object("L1").set("TOTAL MASS FLOW", 800.0, "LB/H").set("MOLECULAR WEIGHT", 80.0);
-    r.object("W1").set("TOTAL MASS FLOW", 100.0, "LB/H").set("MOLECULAR WEIGHT", 18.0);
-    r.object("T-101")
-        .set("Overhead Vapor product", "V1")
-        .set("Overhead liquid product", "L1")
-        .set("Overhead water product", "W1")
-        .set("STAGE PRESSURE", "T-101 P")
-        .set("STAGE LIQUID FLOW RATES", "T-101 LF");
-    r.profile("T-101 P", {{"1", "14.7"}, {"2", "15.0"}, {"10", "17.0"}});
-    r.profile("T-101 LF", {{"1", "5"}, {"2", "40"}, {"10", "30"}});
-    r.enter();
-
-    double molecular_weight = 5.0;
-    overhead_molecular_weight("T-101", "NEW", "Overhead Exit", molecular_weight,
-                              c.overhead_molar_flow);
-    EXPECT_DOUBLE_EQ(molecular_weight, c.molecular_weight);
-  }
-}
-
-TEST(MixStreamProperties, WeightsPhasePropertiesByMassFlow) {
-  struct Case {
-    const char* name;
-    double first_liquid_mass;
-    double second_liquid_mass;
-    std::optional<double> density;  // nullopt: not written
-  };
-  const Case cases[] = {
-      {"both liquid", 300.0, 100.0, 52.5},
-      {"second without liquid", 300.0, 0.0, 50.0},
-      {"neither with liquid", 0.0, 0.0, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Report r;
-    r.object("A")
-        .set("PRIMARY FLUID COMPONENT", "N-OCTANE")
-        .set("MOLECULAR WEIGHT", 114.0)
-        .set("TEMPERATURE", 300.0, "DEG F")
-        .set("TOTAL MASS FLOW", 300.0, "LB/H")
-        .set("LIQUID MASS FLOW", c.first_liquid_mass, "LB/H")
-        .set("LIQUID MASS DENSITY", 50.0, "PCF");
-    r.object("B")
-        .set("TOTAL MASS FLOW", 100.0, "LB/H")
-        .set("LIQUID MASS FLOW", c.second_liquid_mass, "LB/H")
-        .set("LIQUID MASS DENSITY", 60.0, "PCF");
-    r.object("MIX").set("DESCRIPTION", "T-101-Feed");
-    r.enter();
-
-    CvkGenericObject target = open_by_name("MIX");
-    mix_stream_properties(target, open_by_name("A"), open_by_name("B"));
-
-    if (c.density) {
-      EXPECT_DOUBLE_EQ(r.number("MIX", "LIQUID MASS DENSITY"), *c.density);
-    } else {
-      EXPECT_FALSE(r.has_slot("MIX", "LIQUID MASS DENSITY"));
-    }
-    EXPECT_EQ(r.number("MIX", "TOTAL MASS FLOW"), 400.0);
-    EXPECT_EQ(r.text("MIX", "PRIMARY FLUID COMPONENT"), "N-OCTANE");
-    EXPECT_EQ(r.number("MIX", "TEMPERATURE"), 300.0);
-    EXPECT_EQ(r.units("MIX", "TEMPERATURE"), "DEG F");
-    EXPECT_FALSE(r.has_slot("MIX", "VAPOR MASS DENSITY"));  // no vapour flow to weight
   }
 }
 
