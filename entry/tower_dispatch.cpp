@@ -63,11 +63,20 @@ std::string oversized_stage_count(std::string_view block) {
   return {};
 }
 
+// The simulator types whose towers the library has procedures for.
+bool is_handled_simulator_type(int type) {
+  return type == 1 || (type >= 3 && type <= 7);
+}
+
 }  // namespace
 
 void preprocess_tower(int tower_kind, std::string_view block, HostList* created_objects) {
   const int type = simulator_type();
   if (!open_block(block).IsValid()) notice_write(kNoticeSkipped, "the block cannot be opened");
+  if (!is_handled_simulator_type(type)) {
+    notice_write(kNoticeSkipped, "simulator type " + std::to_string(type) + " is not handled");
+    return;
+  }
   if (const std::string refusal = oversized_stage_count(block); !refusal.empty()) {
     notice_write(kNoticeSkipped, refusal);
     return;

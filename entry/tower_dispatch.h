@@ -3,8 +3,9 @@
 // block), the multi-section model, the column drivers with their
 // side-equipment checks, and the water-draw step of simulator case type 3.
 //
-// Tower kinds 2 (furnace section) and 3 (pumparound section), and side
-// strippers outside simulator types 4 and 6, are not preprocessed, nor is a
+// Towers of simulator type 2 or of a type outside 1 to 7, tower kinds 2
+// (furnace section) and 3 (pumparound section), and side strippers outside
+// simulator types 4 and 6, are not preprocessed, nor is a
 // tower whose stage count, or one of its side strippers' ("No. of stages"),
 // is more than kStageCountLimit (the skip notice names the slot). The steps
 // report their own problems; the dispatch shows nothing of its own.

@@ -70,7 +70,7 @@ TEST(TowerDispatchTest, ChoosesThePathBySimulatorTypeAndTowerKind) {
   };
   const Case cases[] = {
       {"plain column, type 1", 1, model("RADFRAC"), Path::kColumn},
-      {"plain column, type 2", 2, model("RADFRAC"), Path::kColumn},
+      {"plain column, type 2: not preprocessed", 2, model("RADFRAC"), Path::kNone},
       {"plain column, type 3", 3, model("RADFRAC"), Path::kColumn},
       {"plain column, type 4", 4, model("RADFRAC"), Path::kColumn},
       {"plain column, type 6", 6, model("RADFRAC"), Path::kColumn},
@@ -151,6 +151,28 @@ TEST(TowerDispatchTest, StageCountsBeyondAnyColumnAreRefusedForTheBlock) {
       EXPECT_TRUE(runs[0].changed.empty());
     }
     EXPECT_EQ(runs[1].skipped, "");
+  }
+}
+
+// Simulator type 2 and types the library does not know leave every tower
+// block untouched, with the reason.
+TEST(TowerDispatchTest, SimulatorTypesWithoutProceduresLeaveTheTowerUntouched) {
+  for (int type : {2, 0, 8, -1}) {
+    for (const char* item_model : {"RADFRAC", "TPLS", "MULTICOL"}) {
+      SCOPED_TRACE(std::to_string(type) + " " + item_model);
+      Report r(SimulatorType{type});
+      r.object("T-1")
+          .set("ITEM MODEL", item_model)
+          .set("Reboiler duty", 1.0e6, "BTU/H")
+          .set_list("Inlet Stream", {"F1"});
+      r.run("T-1", 0);
+
+      const std::vector<standin::RunEntry>& runs = r.session().runs();
+      ASSERT_EQ(runs.size(), 1u);
+      EXPECT_EQ(runs[0].skipped, "simulator type " + std::to_string(type) + " is not handled");
+      EXPECT_TRUE(runs[0].new_objects.empty());
+      EXPECT_TRUE(runs[0].changed.empty());
+    }
   }
 }
 
