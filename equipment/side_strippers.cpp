@@ -100,10 +100,8 @@ void read_side_stripper_container(const CvkValueObject& container, CvkValueObjec
   const std::vector<std::string> members = container_members(container);
   if (members.empty()) return;
 
-  double main_stages = 0.0;
-  tower.GetValue("NUMBER OF STAGES", main_stages);
   StageNumbering numbering;
-  numbering.last_used = truncate_stage_number(main_stages);
+  numbering.last_used = read_main_column_stage_count(tower).value_or(0);
   numbering.running_end = numbering.last_used;
 
   for (const std::string& results_name : members) {

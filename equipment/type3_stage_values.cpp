@@ -34,14 +34,19 @@ Type3StageUnits read_type3_stage_units(const CvkValueObject& tower) {
   return units;
 }
 
-int main_column_stage_count(const CvkValueObject& tower) {
+std::optional<int> read_main_column_stage_count(const CvkValueObject& tower) {
   double stages = 0.0;
-  if (!tower.GetValueWithInheritance("NUMBER OF STAGES", stages)) {
+  if (!tower.GetValueWithInheritance("NUMBER OF STAGES", stages)) return std::nullopt;
+  return truncate_stage_number(stages);
+}
+
+int main_column_stage_count(const CvkValueObject& tower) {
+  const std::optional<int> stages = read_main_column_stage_count(tower);
+  if (!stages) {
     m_printf("WARNING! Could not determine number of stages for tower %s.",
              tower.ObjectName().c_str());
-    return 0;
   }
-  return truncate_stage_number(stages);
+  return stages.value_or(0);
 }
 
 double stage_temperature_f(const CvkValueObject& tower, std::string_view stage,

@@ -14,6 +14,7 @@
 //   double t = stage_temperature_f(tower, "12", units);   // DEG F
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,9 +37,13 @@ struct Type3StageUnits {
 };
 Type3StageUnits read_type3_stage_units(const CvkValueObject& tower);
 
-// The tower's "NUMBER OF STAGES" (with inheritance). When it cannot be read,
-// shows "WARNING! Could not determine number of stages for tower %s." and
-// gives 0, so that every stage counts as a side-stripper stage.
+// The tower's "NUMBER OF STAGES" (with inheritance), the one reading of the
+// count for the side-stripper numbering and for placing streams at stages;
+// nullopt when it cannot be read.
+std::optional<int> read_main_column_stage_count(const CvkValueObject& tower);
+// The same; when it cannot be read, shows "WARNING! Could not determine
+// number of stages for tower %s." and gives 0, so that every stage counts as
+// a side-stripper stage.
 int main_column_stage_count(const CvkValueObject& tower);
 
 // "STAGE TEMPERATURE" in "DEG F" and "STAGE PRESSURE" in "PSIA" at `stage`.

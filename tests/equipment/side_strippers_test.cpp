@@ -17,11 +17,17 @@ using Names = std::vector<std::string>;
 
 // A 20-stage type 3 tower "T-1" whose container "T-1 SS" lists the results
 // objects `strippers`; profiles cover stages 1 to 40, extra-stage records
-// give the stripper draw and return rates at stages 8 and 7.
-void tower_with_container(Report& r, const Names& strippers) {
+// give the stripper draw and return rates at stages 8 and 7. The stage count
+// is the tower's own, or with `inherited_count` its template's.
+void tower_with_container(Report& r, const Names& strippers, bool inherited_count = false) {
+  if (inherited_count) {
+    r.object("TOWER TEMPLATE").set("NUMBER OF STAGES", 20.0);
+    r.object("T-1").inherits("TOWER TEMPLATE");
+  } else {
+    r.object("T-1").set("NUMBER OF STAGES", 20.0);
+  }
   r.object("T-1")
       .set("ITEM MODEL", "TPLS")
-      .set("NUMBER OF STAGES", 20.0)
       .set("SIDESTRIPPERS", "T-1 SS")
       .set("STAGE DUTY UNITS", "MMBTU/H")
       .set("stage flow rate units", "LB/H")
@@ -272,24 +278,33 @@ TEST(SideStrippers, BottomsProductMatchesTheLastStagesProductFlow) {
   }
 }
 
+// The stage count is read alike, with inheritance, for the stripper's
+// stages and for the stages its streams are placed and read at.
 TEST(SideStrippers, ReboiledStripperGetsItsDutyAndReboilerStreams) {
-  Report r(SimulatorType{3});
-  tower_with_container(r, {"R1"});
-  r.object("R1").set("No. of stages", 4.0).set("Reboiler Duty", 2.5);
-  r.object("T-1").set_list("EXIT STREAM", {"DIESEL"}).set_list("Exit Stream Stage", {"24"});
-  r.profile("T-1 PRODUCTS", {{"24", "10000"}});
-  r.object("DIESEL").set("TOTAL MASS FLOW", 10000.0, "LB/H");
-  run_strippers(r);
+  for (bool inherited_count : {false, true}) {
+    SCOPED_TRACE(inherited_count ? "inherited stage count" : "own stage count");
+    Report r(SimulatorType{3});
+    tower_with_container(r, {"R1"}, inherited_count);
+    r.object("R1").set("No. of stages", 4.0).set("Reboiler Duty", 2.5);
+    r.object("T-1").set_list("EXIT STREAM", {"DIESEL"}).set_list("Exit Stream Stage", {"24"});
+    r.profile("T-1 PRODUCTS", {{"24", "10000"}});
+    r.object("DIESEL").set("TOTAL MASS FLOW", 10000.0, "LB/H");
+    run_strippers(r);
 
-  const char* unit = "T-1 SS - #";
-  EXPECT_EQ(r.number(unit, "Reboiler Duty"), 2.5);
-  EXPECT_EQ(r.units(unit, "Reboiler Duty"), "MMBTU/H");
-  EXPECT_FALSE(r.has_slot(unit, "Steam Stream"));
-  EXPECT_EQ(r.text(unit, "Bottoms product"), "DIESEL");
-  EXPECT_EQ(r.text(unit, "Bottoms Return"), "T-1 SS - #-Bottoms Return");
-  EXPECT_EQ(r.text(unit, "Bottoms Exit"), "T-1 SS - #-Bottoms Exit");
-  EXPECT_DOUBLE_EQ(r.number("T-1 SS - #-Bottoms Return", "TEMPERATURE"), 340.0);  // stage 24
-  EXPECT_DOUBLE_EQ(r.number("T-1 SS - #-Bottoms Exit", "TEMPERATURE"), 330.0);    // stage 23
+    const char* unit = "T-1 SS - #";
+    EXPECT_EQ(r.number(unit, "Starting Stage Number"), 21.0);
+    EXPECT_EQ(r.number(unit, "Ending Stage Number"), 24.0);
+    EXPECT_EQ(r.number(unit, "Reboiler Duty"), 2.5);
+    EXPECT_EQ(r.units(unit, "Reboiler Duty"), "MMBTU/H");
+    EXPECT_FALSE(r.has_slot(unit, "Steam Stream"));
+    EXPECT_EQ(r.text(unit, "Bottoms product"), "DIESEL");
+    EXPECT_EQ(r.text(unit, "Bottoms Return"), "T-1 SS - #-Bottoms Return");
+    EXPECT_EQ(r.text(unit, "Bottoms Exit"), "T-1 SS - #-Bottoms Exit");
+    EXPECT_DOUBLE_EQ(r.number("T-1 SS - #-Bottoms Return", "TEMPERATURE"), 340.0);  // stage 24
+    EXPECT_DOUBLE_EQ(r.number("T-1 SS - #-Bottoms Exit", "TEMPERATURE"), 330.0);    // stage 23
+    // The feed is drawn from main-column stage 8, not placed on the stripper.
+    EXPECT_EQ(r.list("T-1", "Draw"), Names{"T-1 SS - #-SS Inlet Stream"});
+  }
 }
 
 TEST(SideStrippers, ProfilesAreCopiedForTheStrippersRangeOnly) {
