@@ -10,15 +10,33 @@
 
 namespace tw {
 
-double profile_stage_value(const CvkValueObject& object, std::string_view file,
-                           std::string_view profile_slot, std::string_view stage) {
-  if (!object.IsValid() || stage.empty()) return 0.0;
+namespace {
+
+// The text at `stage` of the profile named by `object`'s `profile_slot`;
+// false when the object, the slot, the profile or the stage is missing.
+bool profile_stage_text(const CvkValueObject& object, std::string_view file,
+                        std::string_view profile_slot, std::string_view stage, std::string& value) {
+  if (!object.IsValid() || stage.empty()) return false;
   std::string profile_name;
-  if (!object.GetValueWithInheritance(profile_slot, profile_name)) return 0.0;
+  if (!object.GetValueWithInheritance(profile_slot, profile_name)) return false;
   // The profile's slots are named by stage label: read the one slot directly.
   CvkGenericObject profile(object.UserInstance(), file, profile_name);
+  return profile.IsValid() && profile.GetValue(stage, value);
+}
+
+bool block_profile_holds(std::string_view block, std::string_view profile_slot,
+                         std::string_view stage) {
   std::string value;
-  if (!profile.IsValid() || !profile.GetValue(stage, value)) return 0.0;
+  return profile_stage_text(open_by_name(block), call_context().simulator_file, profile_slot,
+                            stage, value);
+}
+
+}  // namespace
+
+double profile_stage_value(const CvkValueObject& object, std::string_view file,
+                           std::string_view profile_slot, std::string_view stage) {
+  std::string value;
+  if (!profile_stage_text(object, file, profile_slot, stage, value)) return 0.0;
   return stage_number(value);
 }
 
@@ -28,6 +46,23 @@ double get_stage_value(std::string_view block, std::string_view profile_slot,
   if (!block_object.IsValid()) return 0.0;
   if (same_text_ignoring_case(stage, "SUBC")) renumber_subcooled_stage(block_object, profile_slot);
   return profile_stage_value(block_object, call_context().simulator_file, profile_slot, stage);
+}
+
+void note_stage_not_in_profiles(std::string_view block, std::string_view stage,
+                                std::string_view stream, unsigned values) {
+  if (stream.empty()) return;
+  const bool pressure =
+      (values & kStagePressure) != 0 && !block_profile_holds(block, "Stage pressure", stage);
+  const bool temperature =
+      (values & kStageTemperature) != 0 && !block_profile_holds(block, "Stage temperature", stage);
+  if (!pressure && !temperature) return;
+  const bool both = pressure && temperature;
+  const std::string missing = both       ? "PRESSURE and TEMPERATURE"
+                              : pressure ? "PRESSURE"
+                                         : "TEMPERATURE";
+  notice_write(kNoticeDefaultTaken, "stage " + std::string(stage) + " is not in " +
+                                        std::string(block) + "'s profiles: " + missing + " of " +
+                                        std::string(stream) + (both ? " are 0" : " is 0"));
 }
 
 void find_units_object(std::string_view block, std::string& out) {

@@ -6,7 +6,8 @@
 // whose slots are named by stage label. Look-ups go straight to the stage's
 // slot: they never scan or copy the profile. Every operation reports failure
 // only through its result (0.0 or 0); the stage units tell the host each
-// default they take. A "SUBC" look-up first repairs the subcooled-condenser
+// default they take, and a stream made at a stage the profiles do not hold
+// is told about through `note_stage_not_in_profiles`. A "SUBC" look-up first repairs the subcooled-condenser
 // entry (column/subcooled_stage.h).
 //
 //   double p = get_stage_value("T-101", "STAGE PRESSURE", "12");
@@ -31,6 +32,19 @@ double profile_stage_value(const CvkValueObject& object, std::string_view file,
 // `stage` is "SUBC" (any letter case).
 double get_stage_value(std::string_view block, std::string_view profile_slot,
                        std::string_view stage);
+
+// The stage values a stream takes from the block's "Stage pressure" and
+// "Stage temperature" profiles.
+inline constexpr unsigned kStagePressure = 1;
+inline constexpr unsigned kStageTemperature = 2;
+
+// Tells the host, as a default taken, which of `values` the block's profiles
+// do not hold at `stage`, so that `stream`, made there, has 0 for them:
+//   stage -2 is not in T-1's profiles: PRESSURE and TEMPERATURE of PA -2 to 3 #PA-1-Inlet stream are 0
+// Nothing when the profiles hold the stage.
+void note_stage_not_in_profiles(std::string_view block, std::string_view stage,
+                                std::string_view stream,
+                                unsigned values = kStagePressure | kStageTemperature);
 
 // The name of the object that holds the block's profile units: the block's
 // "units object reference" under simulator type 6, else the block itself.

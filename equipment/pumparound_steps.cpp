@@ -25,9 +25,9 @@ void copy_return_stage_duty(std::string_view unit_operation, std::string_view to
   if (unit.IsValid()) unit.SetValue("duty (sim)", finite_or_zero(duty), "BTU/H");
 }
 
-void make_pumparound_port_stream(std::string_view unit_operation, std::string_view tower,
-                                 std::string_view port,
-                                 const PumparoundStreamConditions& conditions) {
+std::string make_pumparound_port_stream(std::string_view unit_operation, std::string_view tower,
+                                        std::string_view port,
+                                        const PumparoundStreamConditions& conditions) {
   PropertySet set;
   set.pressure = conditions.pressure;
   set.temperature = conditions.temperature;
@@ -43,10 +43,11 @@ void make_pumparound_port_stream(std::string_view unit_operation, std::string_vi
 
   create_port_stream(unit_operation, port);
   CvkGenericObject unit = open_by_name(unit_operation);
-  if (!unit.IsValid()) return;
+  if (!unit.IsValid()) return {};
   const std::string stream = port_stream_of(unit, port);
-  if (stream.empty()) return;
+  if (stream.empty()) return {};
   write_stream_properties(stream, set, description);
+  return stream;
 }
 
 void list_pumparound_streams(CvkValueObject& tower, const CvkValueObject& unit) {

@@ -15,6 +15,7 @@
 //   copy_return_stage_duty("PA 12. to 10. #T-401", "T-401", "10.");
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/object_store.h"
@@ -31,8 +32,10 @@ struct PumparoundStreamConditions {
   double molar_flow = 0.0;
   double vapour_fraction = 0.0;
 };
-void make_pumparound_port_stream(std::string_view unit_operation, std::string_view tower,
-                                 std::string_view port, const PumparoundStreamConditions& conditions);
+// The stream's name, or empty when it could not be made.
+std::string make_pumparound_port_stream(std::string_view unit_operation, std::string_view tower,
+                                        std::string_view port,
+                                        const PumparoundStreamConditions& conditions);
 
 // Lists the names in the unit operation's "Inlet stream" and "Exit stream"
 // once in the tower's "PUMPAROUND INLET STREAM" and "PUMPAROUND EXIT STREAM".

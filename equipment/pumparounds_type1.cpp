@@ -11,6 +11,7 @@
 #include "equipment/reported_values.h"
 #include "streams/stage_conditions.h"
 #include "streams/unit_operations.h"
+#include "column/stage_profiles.h"
 
 namespace tw {
 namespace {
@@ -113,18 +114,24 @@ void make_type1_pumparound_stream(std::string_view unit_operation, std::string_v
   pumparound.GetValueWithInheritance("SOURCE STAGE", draw_stage);
   pumparound.GetValueWithInheritance("DESTINATION STAGE", return_stage);
 
+  const bool inlet = equals_ignoring_case(port_label, "Inlet stream");
+  const std::string stage = stage_label(truncate_stage_number(inlet ? draw_stage : return_stage));
+  // The values the stream takes at its stage.
+  unsigned stage_values = kStagePressure | kStageTemperature;
   StreamConditions conditions;
-  if (equals_ignoring_case(port_label, "Inlet stream") && draw_stage > 0.0) {
-    read_stage_stream_conditions(block, stage_label(truncate_stage_number(draw_stage)),
-                                 conditions, "");
+  if (inlet && draw_stage > 0.0) {
+    read_stage_stream_conditions(block, stage, conditions, "");
   } else if (equals_ignoring_case(port_label, "Exit stream") && return_stage > 0.0) {
-    read_stage_stream_conditions(block, stage_label(truncate_stage_number(return_stage)),
-                                 conditions, "");
-    conditions.temperature =
-        reported_number(pumparound, "TEMPERATURE", units->temperature, "DEG F")
-            .value_or(conditions.temperature);
-    conditions.pressure = reported_number(pumparound, "PRESSURE", units->pressure, "PSIA")
-                              .value_or(conditions.pressure);
+    read_stage_stream_conditions(block, stage, conditions, "");
+    if (auto temperature =
+            reported_number(pumparound, "TEMPERATURE", units->temperature, "DEG F")) {
+      conditions.temperature = *temperature;
+      stage_values &= ~kStageTemperature;
+    }
+    if (auto pressure = reported_number(pumparound, "PRESSURE", units->pressure, "PSIA")) {
+      conditions.pressure = *pressure;
+      stage_values &= ~kStagePressure;
+    }
   }
   set.pressure = conditions.pressure;
   set.temperature = conditions.temperature;
@@ -132,7 +139,8 @@ void make_type1_pumparound_stream(std::string_view unit_operation, std::string_v
   // A pumparound that does not say which phase it draws draws liquid.
   const std::string draw_phase = text_or_default(pumparound, "DRAW PHASE", "L");
   estimate_phase_properties(block, is_liquid_phase(draw_phase), stream);
-  make_equipment_stream(unit_operation, port_label, stream);
+  const std::string name = make_equipment_stream(unit_operation, port_label, stream);
+  note_stage_not_in_profiles(block, stage, name, stage_values);
 }
 
 void copy_type1_pumparound_duty(std::string_view block, std::string_view unit_operation,

@@ -84,7 +84,9 @@ void make_type3_pumparound_streams(CvkValueObject& unit, CvkValueObject& tower,
   double return_temperature = draw_temperature;
   double reported = 0.0;
   std::string reported_units;
-  if (pumparound.GetValueWithInheritance("RETURN TEMPERATURE", reported, reported_units)) {
+  const bool reported_return_temperature =
+      pumparound.GetValueWithInheritance("RETURN TEMPERATURE", reported, reported_units);
+  if (reported_return_temperature) {
     return_temperature = convert_slot_units(reported, reported_units, "DEG F");
   }
   const double draw_pressure = stage_pressure_psia(tower, draw_stage, units);
@@ -107,6 +109,7 @@ void make_type3_pumparound_streams(CvkValueObject& unit, CvkValueObject& tower,
   if (draw_stream.empty()) return;
   write_stream_conditions(draw_stream, draw);
   place_draw_stream(tower, draw_stream, draw_stage, main_stages);
+  note_stage_not_in_profiles(tower.ObjectName(), draw_stage, draw_stream);
 
   PropertySet returned = liquid;
   returned.pressure = return_pressure;
@@ -116,6 +119,11 @@ void make_type3_pumparound_streams(CvkValueObject& unit, CvkValueObject& tower,
   if (return_stream.empty()) return;
   write_stream_conditions(return_stream, returned);
   place_return_stream(tower, return_stream, return_stage, main_stages);
+  // Without its own return temperature the return takes the draw stage's.
+  note_stage_not_in_profiles(tower.ObjectName(), return_stage, return_stream, kStagePressure);
+  if (!reported_return_temperature) {
+    note_stage_not_in_profiles(tower.ObjectName(), draw_stage, return_stream, kStageTemperature);
+  }
 }
 
 void copy_type3_pumparound_duty(CvkValueObject& unit, const CvkValueObject& tower,

@@ -84,7 +84,8 @@ void make_type45_exit_stream(std::string_view unit_operation, std::string_view b
   conditions.pressure = state.pressure;
   conditions.temperature = state.temperature;
   conditions.molar_flow = state.molar_flow;
-  make_pumparound_port_stream(unit_operation, block, port, conditions);
+  note_stage_not_in_profiles(block, return_key,
+                             make_pumparound_port_stream(unit_operation, block, port, conditions));
 }
 
 }  // namespace tw

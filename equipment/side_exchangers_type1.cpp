@@ -115,7 +115,8 @@ void make_side_heater_inlet_stream(std::string_view unit_operation, std::string_
   stream.set.temperature = convert_slot_units(get_stage_value(block, "STAGE TEMPERATURE", stage),
                                               temperature_units, "DEG F");
   complete_heater_stream(block, record, stream);
-  make_equipment_stream(unit_operation, "INLET STREAM", stream);
+  const std::string name = make_equipment_stream(unit_operation, "INLET STREAM", stream);
+  note_stage_not_in_profiles(block, stage, name);
 }
 
 void make_side_heater_exit_stream(std::string_view unit_operation, std::string_view block,

@@ -74,12 +74,14 @@ void make_type3_side_exchanger_streams(CvkValueObject& unit, CvkValueObject& blo
   stage_liquid.vapour_fraction = 0.0;
   write_stream_conditions(inlet, stage_liquid);
   place_draw_stream(block, inlet, stage, main_stages);
+  note_stage_not_in_profiles(block.ObjectName(), stage, inlet);
 
   const std::string exit = make_listed_port_stream(unit, "Side EX Exit Stream", "EXIT STREAM");
   if (exit.empty()) return;
   stage_liquid.vapour_fraction = 1.0;
   write_stream_conditions(exit, stage_liquid);
   place_return_stream(block, exit, stage, main_stages);
+  note_stage_not_in_profiles(block.ObjectName(), stage, exit);
 }
 
 }  // namespace tw

@@ -104,6 +104,7 @@ void make_stripper_stage_stream(const CvkValueObject& unit, const CvkValueObject
   std::string stream;
   if (!unit.GetValueWithInheritance(port, stream) || stream.empty()) return;
   write_column_stream_properties(unit_name, stream, port, conditions, "");
+  note_stage_not_in_profiles(tower.ObjectName(), stage, stream);
 }
 
 void set_stripper_bottoms_exit(CvkValueObject& unit, const CvkValueObject& tower,

@@ -199,6 +199,7 @@ void make_side_stripper_streams(CvkValueObject& unit, CvkValueObject& tower,
                                             .density = liquid_density,
                                             .vapour_fraction = 0.0});
   place_draw_stream(tower, feed, draw_stage, main_stages);
+  note_stage_not_in_profiles(tower.ObjectName(), draw_stage, feed);
 
   const std::string vapour = make_listed_port_stream(unit, "SS Exit Stream", "EXIT STREAM");
   if (vapour.empty()) return;
@@ -212,6 +213,7 @@ void make_side_stripper_streams(CvkValueObject& unit, CvkValueObject& tower,
                                       .density = vapour_density,
                                       .vapour_fraction = 1.0});
   place_return_stream(tower, vapour, return_stage, main_stages);
+  note_stage_not_in_profiles(tower.ObjectName(), return_stage, vapour);
 }
 
 }  // namespace tw

@@ -96,6 +96,7 @@ bool make_water_draw(CvkValueObject& tower, const CvkValueObject& record, double
   if (!write_water_stream(stream_name, kLiquidWater, temperature_f, pressure_psia, mass_rate)) {
     return false;
   }
+  note_stage_not_in_profiles(tower.ObjectName(), stage_text, stream_name);
 
   const int main_stages = water_draw_stage_count(tower);
   if (leading_stage_number(stage_text) > main_stages) {

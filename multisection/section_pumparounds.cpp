@@ -93,7 +93,9 @@ void write_pumparound_draw_stream(const CvkValueObject& item, const CvkValueObje
                                              pressure_units, "PSIA");
   const double temperature = convert_slot_units(
       get_stage_value(column, "STAGE TEMPERATURE", stage), temperature_units, "DEG F");
-  write_pumparound_stream(name, temperature, pressure, flows);
+  if (write_pumparound_stream(name, temperature, pressure, flows)) {
+    note_stage_not_in_profiles(column, stage, name);
+  }
 }
 
 void write_pumparound_return_stream(CvkValueObject& item, const CvkValueObject& main_column,

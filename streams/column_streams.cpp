@@ -7,6 +7,7 @@
 #include "common/slot_text.h"
 #include "streams/column_stream_properties.h"
 #include "streams/stream_properties.h"
+#include "column/stage_profiles.h"
 
 namespace tw {
 namespace {
@@ -88,6 +89,11 @@ void make_column_stream(std::string_view block, std::string_view stream_label,
   std::string stream;
   if (!column.GetValue(stream_label, stream)) return;
   write_column_stream_properties(block, stream, stream_label, conditions, stage);
+  // A thermosiphon reboiler's stages take their conditions from the reboiler.
+  std::string stage_key;
+  if (strip_thermosiphon_label(stage, stage_key) == 0) {
+    note_stage_not_in_profiles(block, stage, stream);
+  }
 }
 
 }  // namespace tw

@@ -49,6 +49,7 @@ bool make_stripper_draw_stream(CvkValueObject& stripper, CvkValueObject& main_co
   const std::string stream = created_port_stream(stripper, "Inlet stream");
   if (stream.empty()) return false;
   write_column_stream_properties(main_name, stream, "Draw", conditions, "");
+  note_stage_not_in_profiles(main_name, stage, stream);
   stripper.SetValue("Feed 1", stream, 0);
 
   add_to_list_slot_once(main_column, "Draw", stream);
@@ -65,6 +66,7 @@ bool make_stripper_return_stream(CvkValueObject& stripper, CvkValueObject& main_
   const std::string stream = created_port_stream(stripper, "Overhead Exit");
   if (stream.empty()) return false;
   write_column_stream_properties(main_name, stream, "Return", conditions, "");
+  note_stage_not_in_profiles(main_name, stage, stream);
 
   // The main column's inlet stages, where it lists them, stay paired with
   // its inlet streams.

@@ -105,6 +105,39 @@ TEST(GetStageValue, TheHostQueryDoesNotRepair) {
   EXPECT_TRUE(r.has_slot("T-1 V", "SUBC 1"));
 }
 
+TEST(NoteStageNotInProfiles, NamesTheValuesTheProfilesDoNotHold) {
+  struct Case {
+    const char* name;
+    const char* stage;
+    unsigned values;
+    const char* stream;
+    const char* warning;  // empty: none
+  };
+  const Case cases[] = {
+      {"held by both", "2", kStagePressure | kStageTemperature, "S-1", ""},
+      {"held by neither", "9", kStagePressure | kStageTemperature, "S-1",
+       "stage 9 is not in T-1's profiles: PRESSURE and TEMPERATURE of S-1 are 0"},
+      {"not in the temperature profile", "3", kStagePressure | kStageTemperature, "S-1",
+       "stage 3 is not in T-1's profiles: TEMPERATURE of S-1 is 0"},
+      {"only the pressure asked", "3", kStagePressure, "S-1", ""},
+      {"only the pressure asked, not held", "9", kStagePressure, "S-1",
+       "stage 9 is not in T-1's profiles: PRESSURE of S-1 is 0"},
+      {"no stream made", "9", kStagePressure | kStageTemperature, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(SimulatorType{1});
+    r.object("T-1").set("STAGE PRESSURE", "T-1 P").set("STAGE TEMPERATURE", "T-1 T");
+    r.profile("T-1 P", {{"1", "20"}, {"2", "21"}, {"3", "22"}});
+    r.profile("T-1 T", {{"1", "100"}, {"2", "110"}});
+    r.enter();
+    note_stage_not_in_profiles("T-1", c.stage, c.stream, c.values);
+    const std::vector<std::string> expected =
+        *c.warning == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.warning};
+    EXPECT_EQ(r.warnings(), expected);
+  }
+}
+
 TEST(StageUnits, DefaultsAndTheUnitsObjectOfType6) {
   struct Case {
     const char* name;

@@ -151,7 +151,8 @@ TEST_F(CliCommandsTest, ABlockTheLibraryLeavesAloneSaysWhy) {
 }
 
 TEST_F(CliCommandsTest, DefaultsTakenAreWarningsOnStandardErrorAndInTheRunEntry) {
-  // Neither stage units nor stream data: every default is taken, each said once.
+  // Neither stage units, a temperature profile nor stream data: every default
+  // is taken, each said once.
   write("r.json", kReport);
   ProgramResult result = run({"run", "r.json", "-o", "out.json"});
   ASSERT_EQ(result.exit_code, 0) << result.err;
@@ -162,8 +163,10 @@ TEST_F(CliCommandsTest, DefaultsTakenAreWarningsOnStandardErrorAndInTheRunEntry)
       "no \"TOTAL MASS DENSITY\" of a liquid exit or inlet stream of T-1: 62.4 PCF assumed",
       "no \"VAPOR MASS DENSITY\" of a vapour exit or inlet stream of T-1: the ideal-gas density used",
       "no \"PRIMARY FLUID COMPONENT\" found for T-1-Overhead Exit of T-1: \"Hydrocarbon Gas\" assumed",
+      "stage 2 is not in T-1's profiles: TEMPERATURE of T-1-Overhead Exit is 0",
       "no \"PRIMARY FLUID COMPONENT\" found for T-1-Bottoms Exit of T-1: \"Light Hydrocarbon Liquid\" "
       "assumed",
+      "stage 10 is not in T-1's profiles: TEMPERATURE of T-1-Bottoms Exit is 0",
   };
   OutputReport out(dir_ / "out.json");
   const rapidjson::Value& recorded = out.run()[0]["warnings"];
@@ -174,7 +177,7 @@ TEST_F(CliCommandsTest, DefaultsTakenAreWarningsOnStandardErrorAndInTheRunEntry)
         << result.err;
   }
   EXPECT_EQ(lines(result.err), std::size(warnings));
-  EXPECT_NE(result.out.find("; no messages, 7 warnings;"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("; no messages, 9 warnings;"), std::string::npos) << result.out;
 }
 
 TEST_F(CliCommandsTest, TheRunEntryListsTheStreamsCreatedAndTheSlotsWritten) {

@@ -181,6 +181,58 @@ TEST(PumparoundsType1, ExitWithoutTemperatureTakesTheReturnStages) {
   EXPECT_DOUBLE_EQ(r.number("PA 12 to 3 #PA-1-Exit stream", "TEMPERATURE"), 130.0);
 }
 
+// A stream at a stage the profiles do not hold is still made, and the run is
+// told which of its values are 0 for it.
+TEST(PumparoundsType1, StreamsAtStagesOutsideTheProfilesAreMadeAndWarnedAbout) {
+  struct Case {
+    const char* name;
+    double draw_stage;
+    double return_stage;
+    bool return_temperature;  // the pumparound's own
+    const char* warning;      // empty: none
+    const char* stream;
+  };
+  const Case cases[] = {
+      {"a negative draw stage", -2.0, 3.0, true,
+       "stage -2 is not in T-1's profiles: PRESSURE and TEMPERATURE of PA -2 to 3 #PA-1-Inlet "
+       "stream are 0",
+       "PA -2 to 3 #PA-1-Inlet stream"},
+      {"a draw beyond the column", 30.0, 3.0, true,
+       "stage 30 is not in T-1's profiles: PRESSURE and TEMPERATURE of PA 30 to 3 #PA-1-Inlet "
+       "stream are 0",
+       "PA 30 to 3 #PA-1-Inlet stream"},
+      {"a return beyond, with its own temperature", 12.0, 40.0, true,
+       "stage 40 is not in T-1's profiles: PRESSURE of PA 12 to 40 #PA-1-Exit stream is 0",
+       "PA 12 to 40 #PA-1-Exit stream"},
+      {"a return beyond, without", 12.0, 40.0, false,
+       "stage 40 is not in T-1's profiles: PRESSURE and TEMPERATURE of PA 12 to 40 #PA-1-Exit "
+       "stream are 0",
+       "PA 12 to 40 #PA-1-Exit stream"},
+      {"both stages held", 12.0, 3.0, false, "", "PA 12 to 3 #PA-1-Inlet stream"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r;
+    pumparound_column(r);
+    r.object("PA-1").set("SOURCE STAGE", c.draw_stage).set("DESTINATION STAGE", c.return_stage);
+    if (!c.return_temperature) r.object("PA-1").set_empty("TEMPERATURE");
+    r.enter();
+    read_pumparounds_type1("T-1", r.created_objects());
+
+    ASSERT_TRUE(r.has_object(c.stream));
+    std::vector<std::string> stage_warnings;
+    for (const std::string& warning : r.warnings()) {
+      if (warning.rfind("stage ", 0) == 0) stage_warnings.push_back(warning);
+    }
+    if (*c.warning == '\0') {
+      EXPECT_TRUE(stage_warnings.empty()) << ::testing::PrintToString(stage_warnings);
+    } else {
+      EXPECT_EQ(stage_warnings, std::vector<std::string>{c.warning});
+      EXPECT_EQ(r.number(c.stream, "PRESSURE"), 0.0);
+    }
+  }
+}
+
 TEST(PumparoundsType1, WithoutProductsTheMassFlowTakesTheDefaultMolecularWeight) {
   Report r;
   pumparound_column(r);

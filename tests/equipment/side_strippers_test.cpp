@@ -107,6 +107,16 @@ TEST(SideStrippers, NumberingOfHugeStageCountsDoesNotOverflow) {
   EXPECT_EQ(r.number("T-1 SS - #1", "Ending Stage Number"), 2e9 + largest + 1e9);
 }
 
+TEST(SideStrippers, ADrawBeyondTheProfilesIsMadeAndWarnedAbout) {
+  Report r(SimulatorType{3});
+  tower_with_container(r, {"R1"});
+  r.object("R1").set("Draw from stage", 45.0);
+  run_strippers(r);
+  EXPECT_TRUE(r.has_object("T-1 SS - #-SS Inlet Stream"));
+  EXPECT_EQ(r.warnings().back(), "stage 45 is not in T-1's profiles: PRESSURE and TEMPERATURE of "
+                                 "T-1 SS - #-SS Inlet Stream are 0");
+}
+
 TEST(SideStrippers, MissingPiecesMakeNoStripper) {
   struct Case {
     const char* name;
