@@ -105,6 +105,28 @@ TEST(GetStageValue, TheHostQueryDoesNotRepair) {
   EXPECT_TRUE(r.has_slot("T-1 V", "SUBC 1"));
 }
 
+// Each value is converted from its own units of the units object.
+TEST(ReadStageState, MetricStageUnitsEachInTheirOwnUnits) {
+  Report r(SimulatorType{1});
+  r.object("T-1")
+      .set("stage pressure units", "KPA")
+      .set("stage temperature units", "DEG C")
+      .set("stage flow rate units", "KGMOL/H")
+      .set("STAGE PRESSURE", "T-1 P")
+      .set("STAGE TEMPERATURE", "T-1 T")
+      .set("STAGE VAPOR FLOW RATES", "T-1 V");
+  r.profile("T-1 P", {{"5", "200"}});
+  r.profile("T-1 T", {{"5", "100"}});
+  r.profile("T-1 V", {{"5", "45.359237"}});
+  r.enter();
+
+  const StageState state = read_stage_state("T-1", "5", "STAGE VAPOR FLOW RATES");
+  EXPECT_NEAR(state.pressure, 200.0 / 6.894757, 1e-4);  // PSIA
+  EXPECT_NEAR(state.temperature, 212.0, 1e-9);          // DEG F
+  EXPECT_NEAR(state.molar_flow, 100.0, 1e-9);           // LBMOL/H
+  EXPECT_TRUE(r.warnings().empty()) << ::testing::PrintToString(r.warnings());
+}
+
 TEST(NoteStageNotInProfiles, NamesTheValuesTheProfilesDoNotHold) {
   struct Case {
     const char* name;

@@ -113,17 +113,22 @@ TEST(SideDecanters, ADecanterWithoutStageTakesNoOtherDecantersStage) {
   EXPECT_EQ(r.text("T-1.DECANTER-0", "SIMULATOR INFORMATION OBJECT"), "DEC-X");
 }
 
-TEST(SideDecanters, StageIsTruncatedInTheDisplayName) {
+// A fractional stage is cut in the display name only: the exit streams are
+// those at that stage exactly, not at the whole stage below it.
+TEST(SideDecanters, StageIsTruncatedInTheDisplayNameOnly) {
   Report r;
   decanter_column(r);
-  r.object("T-1").set_list("SIDE DECANTERS", {"DEC-5"}).display_name("Main column");
+  r.object("T-1")
+      .set_list("SIDE DECANTERS", {"DEC-5"})
+      .set_list("EXIT STREAM", {"W-7", "W-7.6", "W-8"})
+      .set_list("EXIT STREAM STAGE", {"7", "7.6", "8"})
+      .display_name("Main column");
   r.object("DEC-5").set("STAGE LOCATION", 7.6).set("__UNITOP_GUID", "guid-dec");
   r.enter();
   read_side_decanters("T-1", r.created_objects());
   EXPECT_EQ(r.created_list(), std::vector<std::string>{"guid-dec"});
   EXPECT_EQ(r.text("guid-dec", "Display Name"), "Main column.DECANTER-7");
-  // No exit stream sits at stage 7.6 exactly.
-  EXPECT_FALSE(r.has_slot("guid-dec", "Exit stream"));
+  EXPECT_EQ(r.list("guid-dec", "Exit stream"), std::vector<std::string>{"W-7.6"});
 }
 
 TEST(SideDecanters, NothingForAnEmptyListOrAnotherSimulatorType) {

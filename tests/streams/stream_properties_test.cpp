@@ -77,8 +77,27 @@ TEST(WriteStreamProperties, MetricProjectConvertsEveryValue) {
   EXPECT_NEAR(r.number("S1", "TOTAL MOLAR FLOW"), 4.5359, 1e-3);
   EXPECT_EQ(r.units("S1", "TOTAL MOLAR FLOW"), "KGMOL/H");
   EXPECT_NEAR(r.number("S1", "TOTAL MASS FLOW"), 453.59, 0.01);
+  EXPECT_NEAR(r.number("S1", "LIQUID MASS FLOW"), 453.59, 0.01);
   EXPECT_EQ(r.units("S1", "LIQUID MASS FLOW"), "KG/H");
+  EXPECT_NEAR(r.number("S1", "LIQUID MASS DENSITY"), 1000.0, 0.1);
+  EXPECT_EQ(r.units("S1", "LIQUID MASS DENSITY"), "KG/M3");
+  EXPECT_EQ(r.number("S1", "VAPOR MASS DENSITY"), 0.0);
   EXPECT_EQ(r.units("S1", "VAPOR MASS DENSITY"), "KG/M3");
+}
+
+TEST(WriteStreamProperties, MetricVapourDensityIsConverted) {
+  Report r;
+  r.metric();
+  r.object("S1").set("DESCRIPTION", "T-101-Overhead Exit");
+  r.enter();
+
+  write_stream_properties("S1", {.pressure = 100, .temperature = 212, .molar_flow = 10,
+                                 .molecular_weight = 30, .density = 0.62428,
+                                 .vapour_fraction = 1.0},
+                          kGasDescription);
+
+  EXPECT_NEAR(r.number("S1", "VAPOR MASS DENSITY"), 10.0, 1e-3);
+  EXPECT_EQ(r.number("S1", "LIQUID MASS DENSITY"), 0.0);
 }
 
 TEST(WriteStreamProperties, SlotOrderOfEachUnitSet) {
