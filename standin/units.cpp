@@ -1,5 +1,8 @@
 #include "standin/units.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "host/services.h"
@@ -288,6 +291,36 @@ const std::unordered_map<std::string, Unit>& registry() {
   return units;
 }
 
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The exponent n when `ratio` is 10^n up to the round-off of the factors it
+// is made of, and 10^n is exact; nullopt otherwise.
+std::optional<int> power_of_ten_exponent(double ratio) {
+  if (!(ratio > 0.0) || !std::isfinite(ratio)) return std::nullopt;
+  const double exponent = std::round(std::log10(ratio));
+  if (std::fabs(exponent) > 22.0) return std::nullopt;
+  const int n = static_cast<int>(exponent);
+  const double power = kExactPowersOfTen[std::abs(n)];
+  const double exact_ratio = n >= 0 ? power : 1.0 / power;
+  if (std::fabs(ratio / exact_ratio - 1.0) > 1e-12) return std::nullopt;
+  return n;
+}
+
+// `value` rounded to 15 significant digits, the most a double keeps through a
+// decimal text, so that no round-off of a conversion shows in its digits.
+double round_to_15_digits(double value) {
+  if (!std::isfinite(value) || value == 0.0) return value;
+  char text[32];
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
+  double rounded = value;
+  std::from_chars(text, written.ptr, rounded);
+  return rounded;
+}
+
 }  // namespace
 
 std::string normalise_unit_name(std::string_view name) {
@@ -372,8 +405,18 @@ std::optional<double> convert_units(double value, std::string_view from, std::st
     return explain(std::string("different dimensions (") + dimension_name(from_unit->dimension) +
                    ", " + dimension_name(to_unit->dimension) + ")");
   }
-  double si = (value + from_unit->offset) * from_unit->factor;
-  return si / to_unit->factor - to_unit->offset;
+  // Units whose factors differ by a power of ten (MMBTU/H and BTU/H, KW and W)
+  // convert by that exact power, so that -14.5 MMBTU/H is -14500000 BTU/H and
+  // back; the others through the SI unit.
+  const double shifted = value + from_unit->offset;
+  double converted = 0.0;
+  if (const std::optional<int> n = power_of_ten_exponent(from_unit->factor / to_unit->factor)) {
+    const double power = kExactPowersOfTen[std::abs(*n)];
+    converted = *n >= 0 ? shifted * power : shifted / power;
+  } else {
+    converted = shifted * from_unit->factor / to_unit->factor;
+  }
+  return round_to_15_digits(converted - to_unit->offset);
 }
 
 }  // namespace tw::standin

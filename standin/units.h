@@ -58,7 +58,10 @@ const Unit* find_unit(std::string_view name);
 const char* dimension_name(Dimension dimension);
 // `value` in `to` units, or nullopt when a unit is unknown or the two differ
 // in dimension; then `problem` (when given) says why, naming both units.
-// Names that are equal after normalisation convert to the value itself.
+// Names that are equal after normalisation convert to the value itself. Units
+// whose factors differ by a power of ten convert by that exact power; every
+// converted value is rounded to 15 significant digits, so no round-off of the
+// factors shows (-14.5 MMBTU/H is -14500000 BTU/H, not -14499999.999999998).
 std::optional<double> convert_units(double value, std::string_view from, std::string_view to,
                                     std::string* problem = nullptr);
 

@@ -61,6 +61,65 @@ TEST(Units, ConvertsByPublishedFactors) {
   }
 }
 
+// No round-off shows: units whose factors differ by a power of ten convert
+// exactly both ways, and every converted value has at most 15 significant
+// digits, so that what is exact in decimal comes out so.
+TEST(Units, ConversionsShowNoRoundOff) {
+  struct Case {
+    double value;
+    const char* from;
+    const char* to;
+    double expected;  // exactly
+    bool exact_back = true;
+  };
+  const Case cases[] = {
+      // Powers of ten, one family after another.
+      {-14.5, "MMBTU/H", "BTU/H", -14500000.0},
+      {-7.4, "MMBTU/H", "BTU/H", -7400000.0},
+      {2.35, "MBTU/H", "BTU/H", 2350.0},
+      {0.3, "MW", "KW", 300.0},
+      {1.7, "KW", "W", 1700.0},
+      {4.1, "MMBTU", "BTU", 4100000.0},
+      {1.1, "GJ", "MJ", 1100.0},
+      {12.3, "MLB/H", "LB/H", 12300.0},
+      {0.7, "T/H", "KG/H", 700.0},
+      {2.9, "G/S", "KG/S", 0.0029},
+      {3.3, "MOL/S", "KGMOL/S", 0.0033},
+      {1.9, "MPA", "KPA", 1900.0},
+      {2.1, "BAR", "KPA", 210.0},
+      {6.1, "MBAR", "BAR", 0.0061},
+      {0.8, "G/CM3", "KG/M3", 800.0},
+      {0.55, "CPOISE", "POISE", 0.0055},
+      {1.3, "L/S", "M3/S", 0.0013},
+      {7.7, "CM", "MM", 77.0},
+      {21.6, "DYNES/CM", "N/M", 0.0216},
+      {0.3, "KW/K", "W/K", 300.0},
+      {4.2, "KJ/KG/K", "J/KG/K", 4200.0},
+      // Other factors: 15 significant digits, exact where the decimal is; the
+      // way back is as near as 15 digits allow.
+      {212.0, "DEG F", "DEG C", 100.0},
+      {100.0, "DEG C", "DEG F", 212.0},
+      {0.0, "DEG C", "DEG K", 273.15},
+      {1.0, "PSIA", "KPA", 6.89475729316836, false},
+      {1.0, "LB/H", "KG/H", 0.45359237},
+      {1.0, "PCF", "KG/M3", 16.0184633739601, false},
+      {1.0, "KW", "BTU/H", 3412.14163312794, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " " + c.from + " -> " + c.to);
+    const std::optional<double> there = tw::standin::convert_units(c.value, c.from, c.to);
+    ASSERT_TRUE(there.has_value());
+    EXPECT_EQ(*there, c.expected);
+    const std::optional<double> back = tw::standin::convert_units(*there, c.to, c.from);
+    ASSERT_TRUE(back.has_value());
+    if (c.exact_back) {
+      EXPECT_EQ(*back, c.value);
+    } else {
+      EXPECT_NEAR(*back, c.value, 1e-14 * std::fabs(c.value));
+    }
+  }
+}
+
 TEST(Units, UnknownUnitsAndDimensionsLeaveTheValueAndWarn) {
   tw::test::Report r;
   double out = -1.0;
