@@ -131,7 +131,7 @@ void find_stages_type3(std::string_view block, ColumnStages& stages) {
   CvkSimCaseObject column = open_block(block);
   if (!column.IsValid()) return;
   double reported_stages = 0.0;
-  bool has_stage_count = column.GetValue("Number of stages", reported_stages);
+  bool has_stage_count = column.GetValueWithInheritance("Number of stages", reported_stages);
   CStrList labels;
   if (!load_stage_labels(column, "STAGE PRESSURE", labels)) return;
 

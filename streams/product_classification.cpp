@@ -217,7 +217,7 @@ void classify_products_type3(std::string_view block_name) {
   if (!block.IsValid()) return;
 
   CvkSlot stage_count;
-  if (!block.GetValue("NUMBER OF STAGES", stage_count)) return;
+  if (!block.GetValueWithInheritance("NUMBER OF STAGES", stage_count)) return;
   const std::string bottom_stage = slot_to_text(stage_count);
 
   std::string temperature_units;

@@ -103,9 +103,11 @@ TEST(FindColumnStages, SimulatorType3) {
     std::optional<double> number_of_stages;
     int profile_entries;
     Labels expected;
+    bool count_inherited = false;
   };
   const Case cases[] = {
       {"more entries than stages", 20, 22, {"2", "1", "19", "20"}},
+      {"the stage count of a template", 20, 22, {"2", "1", "19", "20"}, true},
       {"fewer entries than stages", 20, 18, {"2", "1", "17", "18"}},
       {"as many entries as stages", 20, 20, {"2", "1", "19", "20"}},
       {"no stage count: the entries count", {}, 18, {"2", "1", "17", "18"}},
@@ -116,7 +118,10 @@ TEST(FindColumnStages, SimulatorType3) {
     Report r(SimulatorType{3});
     auto block = r.object("T-3");
     block.set("STAGE PRESSURE", "T-3 P");
-    if (c.number_of_stages) block.set("Number of stages", *c.number_of_stages);
+    if (c.number_of_stages) {
+      (c.count_inherited ? r.object("TEMPLATE") : block).set("Number of stages", *c.number_of_stages);
+    }
+    if (c.count_inherited) block.inherits("TEMPLATE");
     r.profile("T-3 P", stages_named(numbered(1, c.profile_entries)));
     r.enter();
     ColumnStages stages;

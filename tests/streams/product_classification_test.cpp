@@ -194,13 +194,15 @@ TEST(ProductClassification, Type6StreamWithoutPhaseLabelGoesByVapourFraction) {
   EXPECT_EQ(r.text("T-1", "Overhead liquid product"), "L");
 }
 
-// Type 3: stage 1 at 300 K, bottom stage 10 at 400 K; one exit stream S.
+// Type 3: stage 1 at 300 K, bottom stage 10 at 400 K (the tower's own stage
+// count or its template's); one exit stream S.
 TEST(ProductClassification, Type3StreamsByTemperatureWindow) {
   struct Case {
     const char* name;
     double temperature_k;
     double vapour_fraction;
     const char* slot;  // the slot that names S
+    bool count_inherited = false;
   };
   const Case cases[] = {
       {"half the window below the bottom", 400.0 * (1.0 - 0.00005), 0.0, "Bottoms Product"},
@@ -208,14 +210,20 @@ TEST(ProductClassification, Type3StreamsByTemperatureWindow) {
       {"top stage, all vapour", 300.0 * (1.0 + 0.00005), 1.0, "Overhead Vapor product"},
       {"top stage, not all vapour", 300.0, 0.99, "Overhead liquid product"},
       {"twice the window: a side stream", 400.0 * (1.0 - 0.0002), 0.0, "Draw"},
+      {"the stage count of a template", 400.0, 0.0, "Bottoms Product", true},
   };
   const char* const product_slots[] = {"Bottoms Product", "Overhead Vapor product",
                                        "Overhead liquid product", "Draw"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Report r(SimulatorType{3});
+    if (c.count_inherited) {
+      r.object("TEMPLATE").set("NUMBER OF STAGES", 10.0);
+      r.object("T-3").inherits("TEMPLATE");
+    } else {
+      r.object("T-3").set("NUMBER OF STAGES", 10.0);
+    }
     r.object("T-3")
-        .set("NUMBER OF STAGES", 10.0)
         .set("STAGE TEMPERATURE", "T-3 T")
         .set("stage temperature units", "DEG K")
         .set("stage flow rate units", "LB/H")
