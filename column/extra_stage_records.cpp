@@ -1,6 +1,3 @@
-// Extra-stage records of simulator type 3: one object per entry of the
-// tower's "EXTRA STAGE INFO", each describing the stage named by its
-// "PA STAGE NUM" with numbers such as "PA DRAW RATE".
 #include "column/extra_stage_records.h"
 
 #include <string>

@@ -7,8 +7,8 @@
 // slot: they never scan or copy the profile. Every operation reports failure
 // only through its result (0.0 or 0); the stage units tell the host each
 // default they take, and a stream made at a stage the profiles do not hold
-// is told about through `note_stage_not_in_profiles`. A "SUBC" look-up first repairs the subcooled-condenser
-// entry (column/subcooled_stage.h).
+// is told about through `note_stage_not_in_profiles`. A "SUBC" look-up first
+// repairs the subcooled-condenser entry (column/subcooled_stage.h).
 //
 //   double p = get_stage_value("T-101", "STAGE PRESSURE", "12");
 //   StageUnits units;

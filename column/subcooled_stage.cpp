@@ -1,6 +1,3 @@
-// The subcooled-condenser entry of simulator type 1's flow profiles: the
-// simulator writes it under a decorated name that begins with "SUBC"; the
-// look-ups expect a slot named "SUBC".
 #include "column/subcooled_stage.h"
 
 #include <array>

@@ -1,6 +1,3 @@
-// Tray properties of simulator type 3: per-phase objects named
-// "<tower> - LIQUID TRAY PROPERTIES" / "<tower> - VAPOR TRAY PROPERTIES" whose
-// slots name stage tables in the tower's simulator database.
 #include "column/tray_properties.h"
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "column/stage_profiles.h"
 #include "common/call_context.h"
 #include "common/slot_text.h"
 #include "common/slot_units.h"
@@ -11,7 +12,6 @@
 #include "equipment/reported_values.h"
 #include "streams/stage_conditions.h"
 #include "streams/unit_operations.h"
-#include "column/stage_profiles.h"
 
 namespace tw {
 namespace {

@@ -78,15 +78,18 @@ DensityTable port_densities(const CvkValueObject& owner, std::string_view port_l
     if (bottoms && has_stage && std::llabs(number - stage_argument) > kStageWindow) continue;
 
     double vapour_fraction = -1.0;
-    std::string units;
-    if (!stream.GetValueWithInheritance("VAPOR FRACTION", vapour_fraction, units)) continue;
-    if (vapour_fraction != (vapour ? 1.0 : 0.0)) continue;
-    double density = 0.0;
-    if (!stream.GetValueWithInheritance(vapour ? "VAPOR MASS DENSITY" : "TOTAL MASS DENSITY",
-                                        density, units)) {
+    std::string fraction_units;
+    if (!stream.GetValueWithInheritance("VAPOR FRACTION", vapour_fraction, fraction_units)) {
       continue;
     }
-    density = convert_slot_units(density, units, "PCF");
+    if (vapour_fraction != (vapour ? 1.0 : 0.0)) continue;
+    double density = 0.0;
+    std::string density_units;
+    if (!stream.GetValueWithInheritance(vapour ? "VAPOR MASS DENSITY" : "TOTAL MASS DENSITY",
+                                        density, density_units)) {
+      continue;
+    }
+    density = convert_slot_units(density, density_units, "PCF");
     if (density > 0.0) table.emplace(number, density);
   }
   return table;
