@@ -104,6 +104,44 @@ TEST(ProductMolecularWeight, OverheadExitOfTheBlockElseTheHeavierFlowingProduct)
   }
 }
 
+// The same product streams as the fluid description, by label; the first
+// that has a molecular weight decides.
+TEST(ProductMolecularWeight, EachLabelReadsItsProductStreams) {
+  struct Case {
+    const char* label;
+    std::vector<std::pair<const char*, const char*>> products;  // block slot, stream
+    double molecular_weight;  // 5: the caller's value is left
+  };
+  const Case cases[] = {
+      {"Reflux", {{"Overhead liquid product", "L1"}, {"Overhead Vapor product", "V1"}}, 70.0},
+      {"Reflux", {{"Overhead liquid product", "NOMW"}, {"Overhead Vapor product", "V1"}}, 30.0},
+      {"Reflux", {{"Overhead Exit", "OVHD"}}, 33.0},
+      {"Bottoms Exit", {{"Bottoms Exit", "B2"}, {"BOTTOMS PRODUCT", "B1"}}, 150.0},
+      {"Bottoms Exit", {{"Bottoms Exit", "NEW"}, {"BOTTOMS PRODUCT", "B1"}}, 140.0},
+      {"BOTTOMS RETURN", {{"Bottoms Exit", "B2"}, {"BOTTOMS PRODUCT", "B1"}}, 150.0},
+      {"Bottoms Return", {{"BOTTOMS PRODUCT", "B1"}}, 140.0},
+      {"Draw", {{"BOTTOMS PRODUCT", "B1"}}, 5.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Report r;
+    r.object("L1").set("MOLECULAR WEIGHT", 70.0);
+    r.object("V1").set("MOLECULAR WEIGHT", 30.0);
+    r.object("OVHD").set("MOLECULAR WEIGHT", 33.0);
+    r.object("B1").set("MOLECULAR WEIGHT", 140.0);
+    r.object("B2").set("MOLECULAR WEIGHT", 150.0);
+    r.object("NOMW").set("PRIMARY FLUID COMPONENT", "N-PENTANE");
+    r.object("NEW").set("MOLECULAR WEIGHT", 99.0);
+    auto block = r.object("T-101");
+    for (const auto& [slot, stream] : c.products) block.set(slot, stream);
+    r.enter();
+
+    double molecular_weight = 5.0;
+    product_molecular_weight("T-101", "NEW", c.label, molecular_weight);
+    EXPECT_EQ(molecular_weight, c.molecular_weight);
+  }
+}
+
 TEST(OverheadMolecularWeight, MassBalanceOverTheCondenser) {
   struct Case {
     const char* name;
