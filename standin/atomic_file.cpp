@@ -104,7 +104,11 @@ bool same_file(const struct stat& a, const struct stat& b) {
 // another PID namespace (a container) or on another machine (a network file
 // system) may share the folder, and PIDs are reused.
 void remove_if_unlocked(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  // Open for writing where allowed: a network file system takes an
+  // exclusive flock as a write lock, which a read-only descriptor cannot hold.
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  int fd = ::open(path.c_str(), O_RDWR | kFlags);
+  if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | kFlags);
   if (fd < 0) return;
   struct stat opened {};
   struct stat named {};
