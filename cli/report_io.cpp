@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "cli/cli_error.h"
-#include "cli/heap.h"
 #include "standin/report_file.h"
 
 namespace tw::cli {
@@ -55,9 +54,6 @@ std::unique_ptr<standin::Session> load_report_text(const std::string& text, cons
 
 std::unique_ptr<standin::Session> load_report(const std::string& path) {
   if (path == "-") return load_report_text(read_input(path), path);
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec) prepare_heap_for_report(size);
   try {
     return standin::load_report_file(path);
   } catch (const standin::ReportError& e) {
