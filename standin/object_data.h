@@ -9,10 +9,20 @@
 // form, so that a slot is a name reference, a compact value (`SlotValue`) and
 // its facets ("Hidden" and the like) in 24 bytes. Small objects are scanned;
 // an object of many slots (a stage profile) gets a hashed index on its first
-// look-up.
+// look-up. A store's objects, their slots and indexes are kept in the
+// store's arena (standin/store_arena.h).
 //
 // An object removed from the store keeps its data alive for the handles that
 // still point at it, with `deleted` set: such a handle is simply invalid.
+//
+// Thread safety: nothing here is synchronized, and reading writes: const
+// look-ups fill caches (`SlotNames::folded` keeps the spellings looked up
+// last in `recent_`; `SlotTable::find` builds a large table's `index_` on
+// its first look-up). So reads, like writes, require external
+// synchronization: one thread at a time may call any function, const or
+// not, of a store's slot names, slot tables and objects. Separate stores
+// (sessions) may be used by separate threads. The library that calls into
+// the store is single-threaded.
 #pragma once
 
 #include <array>
@@ -20,6 +30,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
@@ -147,8 +158,10 @@ static_assert(alignof(SlotNames::Name) > 1, "the lowest bit of a name's address 
 class SlotTable {
  public:
   // The names are shared with the other objects of the store; a table made
-  // without them keeps its own.
-  explicit SlotTable(std::shared_ptr<SlotNames> names = nullptr);
+  // without them keeps its own. The slots are kept in `memory` (the store's
+  // arena, which must outlive the table; the heap by default).
+  explicit SlotTable(std::shared_ptr<SlotNames> names = nullptr,
+                     std::pmr::memory_resource* memory = std::pmr::get_default_resource());
   SlotTable(SlotTable&&) noexcept;
   SlotTable& operator=(SlotTable&&) noexcept;
   ~SlotTable();
@@ -169,14 +182,15 @@ class SlotTable {
     return slot;
   }
   Slot& at(std::size_t position) { return slots_[position]; }
+  // Requires: the table is empty. Takes the slots of `read` (whose names
+  // are the caller's to know distinct), in exactly the room they need;
+  // `read` is left empty with its room.
+  void take(std::vector<Slot>& read);
   // Removes the slot; false when there was none.
   bool remove(std::string_view name);
-  const std::vector<Slot>& slots() const { return slots_; }
+  std::span<const Slot> slots() const { return slots_; }
   std::size_t size() const { return slots_.size(); }
   bool empty() const { return slots_.empty(); }
-  // Room for `n` slots; and giving back the room left over.
-  void reserve(std::size_t n) { slots_.reserve(n); }
-  void shrink_to_fit() { slots_.shrink_to_fit(); }
   SlotNames& names();
 
  private:
@@ -186,7 +200,7 @@ class SlotTable {
   void index_last();  // the index takes in the slot appended last
 
   std::shared_ptr<SlotNames> names_;
-  std::vector<Slot> slots_;
+  std::pmr::vector<Slot> slots_;
   mutable std::unique_ptr<Index> index_;  // built on the first look-up of a large table
 };
 
@@ -194,8 +208,9 @@ class SlotTable {
 
 // Declared in host/object_store.h; its shape is the stand-in's own.
 struct CvkObjectData {
-  explicit CvkObjectData(std::shared_ptr<tw::standin::SlotNames> names = nullptr)
-      : slots(std::move(names)) {}
+  explicit CvkObjectData(std::shared_ptr<tw::standin::SlotNames> names = nullptr,
+                         std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+      : slots(std::move(names), memory) {}
 
   std::string name;
   tw::standin::Session* session = nullptr;  // null once the session is gone

@@ -131,9 +131,12 @@ void Slot::add_facet(Facet facet) { facets_to_change().push_back(std::move(facet
 // bucket holds a slot's position + 1 (0 for none), at most two thirds full.
 class SlotTable::Index {
  public:
-  explicit Index(const std::vector<Slot>& slots) { rebuild(slots, slots.size()); }
+  // The buckets are kept where the slots are.
+  explicit Index(const std::pmr::vector<Slot>& slots) : buckets_(slots.get_allocator()) {
+    rebuild(slots, slots.size());
+  }
 
-  std::size_t find(std::uint32_t folded, const std::vector<Slot>& slots) const {
+  std::size_t find(std::uint32_t folded, const std::pmr::vector<Slot>& slots) const {
     for (std::size_t b = bucket(folded);; b = b + 1 == buckets_.size() ? 0 : b + 1) {
       std::uint32_t entry = buckets_[b];
       if (entry == 0) return kNotFound;
@@ -141,7 +144,7 @@ class SlotTable::Index {
     }
   }
   // The slot at `position` was just appended.
-  void added(const std::vector<Slot>& slots, std::size_t position) {
+  void added(const std::pmr::vector<Slot>& slots, std::size_t position) {
     if (3 * slots.size() > 2 * buckets_.size()) {
       rebuild(slots, 2 * slots.size());
     } else {
@@ -159,19 +162,20 @@ class SlotTable::Index {
     while (buckets_[b] != 0) b = b + 1 == buckets_.size() ? 0 : b + 1;
     buckets_[b] = static_cast<std::uint32_t>(position + 1);
   }
-  void rebuild(const std::vector<Slot>& slots, std::size_t room) {
+  void rebuild(const std::pmr::vector<Slot>& slots, std::size_t room) {
     buckets_.assign(room + room / 2 + 1, 0);
     for (std::size_t i = 0; i < slots.size(); ++i) insert(slots[i].name().folded(), i);
   }
 
-  std::vector<std::uint32_t> buckets_;
+  std::pmr::vector<std::uint32_t> buckets_;
 };
 
 namespace {
 constexpr std::size_t kScannedSlots = 8;  // smaller tables are scanned
 }  // namespace
 
-SlotTable::SlotTable(std::shared_ptr<SlotNames> names) : names_(std::move(names)) {}
+SlotTable::SlotTable(std::shared_ptr<SlotNames> names, std::pmr::memory_resource* memory)
+    : names_(std::move(names)), slots_(memory) {}
 SlotTable::SlotTable(SlotTable&&) noexcept = default;
 SlotTable& SlotTable::operator=(SlotTable&&) noexcept = default;
 SlotTable::~SlotTable() = default;
@@ -214,6 +218,12 @@ std::size_t SlotTable::add(std::string_view name, bool& existed) {
   if (existed) return found;
   append_new(names().intern(name));
   return slots_.size() - 1;
+}
+
+void SlotTable::take(std::vector<Slot>& read) {
+  slots_.reserve(read.size());
+  for (Slot& slot : read) slots_.push_back(std::move(slot));
+  read.clear();
 }
 
 void SlotTable::index_last() { index_->added(slots_, slots_.size() - 1); }

@@ -201,7 +201,7 @@ bool Handler::key(Frame& frame, std::string_view name) {
 
 bool Handler::slot_key(std::string_view name) {
   // Most objects repeat the slot names of the object before them, in order.
-  const std::size_t position = object_->slots.size();
+  const std::size_t position = slots_read_.size();
   const SlotNames::Name* interned = nullptr;
   if (previous_ != nullptr && position < previous_->slots.size()) {
     const SlotNames::Name& there = previous_->slots.slots()[position].name().entry();
@@ -212,15 +212,21 @@ bool Handler::slot_key(std::string_view name) {
     interned = &object_->slots.names().intern(name);
   }
   if (interned->folded >= folded_seen_in_.size()) folded_seen_in_.resize(interned->folded + 1, 0);
-  if (folded_seen_in_[interned->folded] == object_number_) return repeated_slot(name);
+  if (folded_seen_in_[interned->folded] == object_number_) return repeated_slot(name, interned->folded);
   folded_seen_in_[interned->folded] = object_number_;
-  object_->slots.append_new(*interned);
+  slots_read_.emplace_back(*interned);
   slot_index_ = position;
   return true;
 }
 
-bool Handler::repeated_slot(std::string_view name) {
-  const std::string& first = object_->slots.find(name)->name().text();
+bool Handler::repeated_slot(std::string_view name, std::uint32_t folded) {
+  std::string first;
+  for (const Slot& slot : slots_read_) {
+    if (slot.name().folded() == folded) {
+      first = slot.name().text();
+      break;
+    }
+  }
   if (first == name) return fail("repeated slot");
   return fail("slot name repeats " + quoted(first) + " in another letter case");
 }
@@ -347,7 +353,7 @@ bool Handler::object_scalar(Member member, const Scalar& value) {
     case Kind::kBool:
       return fail("a slot value is a text, a number, a list, null or an object");
   }
-  object_->slots.at(slot_index_).value = std::move(slot_value);
+  slots_read_[slot_index_].value = std::move(slot_value);
   return true;
 }
 
@@ -454,9 +460,6 @@ bool Handler::start_in_top(const std::string& key, bool array) {
 
 void Handler::start_object(std::string_view name, bool project_stream) {
   object_ = session_.create(name, project_stream, false);
-  // Neighbouring objects tend to have as many slots (the profiles of a
-  // column, its streams): room for as many costs no growing.
-  if (previous_ != nullptr) object_->slots.reserve(previous_->slots.size());
   ++object_number_;
   push(Context::kObject, false);
 }
@@ -494,19 +497,19 @@ bool Handler::end() {
       session_.settings().blocks.push_back(block_);
       return true;
     case Context::kObject:
-      object_->slots.shrink_to_fit();
+      object_->slots.take(slots_read_);
       previous_ = object_.get();
       return true;
     case Context::kSlotList:
       if (parent.context == Context::kObject) {
-        object_->slots.at(slot_index_).value = SlotValue::list(std::move(slot_.list));
+        slots_read_[slot_index_].value = SlotValue::list(std::move(slot_.list));
       }
       return true;
     case Context::kSlotObject: {
       int kinds = (slot_.has_value ? 1 : 0) + (slot_.has_text ? 1 : 0) + (slot_.has_list ? 1 : 0);
       if (kinds > 1) return fail("a slot holds one of \"value\", \"text\" and \"list\"");
       if (slot_.has_units && !slot_.has_value) return fail("\"units\" belong to a \"value\"");
-      Slot& slot = object_->slots.at(slot_index_);
+      Slot& slot = slots_read_[slot_index_];
       if (slot_.has_value) {
         slot.value = SlotValue::number(slot_.value, slot_.units);
       } else if (slot_.has_text) {

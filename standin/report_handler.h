@@ -118,7 +118,7 @@ class Handler {
   bool text_value(std::string_view text) {
     const Frame& frame = frames_.back();
     if (frame.context == Context::kObject && frame.member == Member::kSlot) {
-      object_->slots.at(slot_index_).value.set_text(text);  // what scalar() does, in short
+      slots_read_[slot_index_].value.set_text(text);  // what scalar() does, in short
       return true;
     }
     return scalar(Scalar{Kind::kString, 0.0, text});
@@ -166,7 +166,8 @@ class Handler {
   bool other_member(Frame& frame, std::string_view name);
   bool key(Frame& frame, std::string_view name);
   bool slot_key(std::string_view name);
-  [[gnu::noinline]] bool repeated_slot(std::string_view name);  // the error of a name seen before
+  // The error of a name seen before in the object (in any letter case).
+  [[gnu::noinline]] bool repeated_slot(std::string_view name, std::uint32_t folded);
   bool scalar(const Scalar& value);
   // A scalar value in a frame of each context.
   bool top_scalar(const std::string& key, const Scalar& value);
@@ -203,7 +204,10 @@ class Handler {
   // slot of that name: a repeat in any letter case costs no look-up.
   std::vector<std::uint32_t> folded_seen_in_;
   PendingSlot slot_;
-  std::size_t slot_index_ = 0;  // the slot being read, in object_
+  // The slots of the object being read, handed to it whole at its end so
+  // that it takes exactly their room; the room stays for the next object.
+  std::vector<Slot> slots_read_;
+  std::size_t slot_index_ = 0;  // the slot being read, in slots_read_
   BlockEntry block_;
   bool block_named_ = false;
   // Where each object's "@inherits" was read, for the checks at the end.

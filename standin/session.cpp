@@ -59,7 +59,7 @@ std::shared_ptr<CvkObjectData> Session::create(std::string_view name, bool proje
   if (at != NameSpace::kMissing && ns.order[at].data) return ns.order[at].data;
 
   std::string key(name);
-  auto data = std::make_shared<CvkObjectData>(slot_names_);
+  std::shared_ptr<CvkObjectData> data = new_object_data();
   data->name = key;
   data->session = this;
   data->project_stream = project_stream;
@@ -99,11 +99,16 @@ std::shared_ptr<CvkObjectData> Session::parent_of(const CvkObjectData& object) c
   return find(object.inherits, object.project_stream);
 }
 
+std::shared_ptr<CvkObjectData> Session::new_object_data() {
+  return std::allocate_shared<CvkObjectData>(ArenaAllocator<CvkObjectData>(arena_), slot_names_,
+                                             arena_->resource());
+}
+
 std::shared_ptr<CvkObjectData> Session::host_object_data(const std::string& name, bool named) {
   if (named) {
     if (std::shared_ptr<CvkObjectData> stored = find(name)) return stored;
   }
-  auto data = std::make_shared<CvkObjectData>(slot_names_);
+  std::shared_ptr<CvkObjectData> data = new_object_data();
   data->name = name;
   data->session = this;
   data->deleted = !named;

@@ -40,6 +40,7 @@
 #include "host/services.h"
 #include "standin/mass_balance.h"
 #include "standin/object_data.h"
+#include "standin/store_arena.h"
 #include "standin/write_log.h"
 
 // What `UserInstance()` answers: the session an object belongs to.
@@ -231,8 +232,12 @@ class Session : public CvkUserInstance {
   NameSpace& space(bool project_stream) { return project_stream ? streams_ : objects_; }
   const NameSpace& space(bool project_stream) const { return project_stream ? streams_ : objects_; }
   std::shared_ptr<CvkObjectData> host_object_data(const std::string& name, bool named);
+  // An object of this session's store, in its arena.
+  std::shared_ptr<CvkObjectData> new_object_data();
 
   ReportSettings settings_;
+  // The store's objects and their slots; each object keeps it alive.
+  std::shared_ptr<StoreArena> arena_ = std::make_shared<StoreArena>();
   std::shared_ptr<SlotNames> slot_names_ = std::make_shared<SlotNames>();
   NameSpace objects_;
   NameSpace streams_;

@@ -7,6 +7,7 @@
 #include "host/object_store.h"
 #include "host/services.h"
 #include "standin/object_data.h"
+#include "standin/session.h"
 #include "tests/support/report_builder.h"
 
 namespace {
@@ -291,3 +292,23 @@ TEST(ObjectStore, DatabaseReadsObjectsByName) {
 }
 
 }  // namespace
+
+// The store's objects live in the session's arena; a handle that outlives
+// its session sees its object as deleted, and the object's memory (slots
+// in the arena's large chunks too) stays until the last handle goes.
+TEST(ObjectStore, ObjectsOutliveTheirSessionWithTheirMemory) {
+  auto session = std::make_unique<tw::standin::Session>();
+  std::shared_ptr<CvkObjectData> small = session->create("SMALL");
+  small->slots.find_or_add("x").value = tw::standin::SlotValue::text("kept");
+  std::shared_ptr<CvkObjectData> large = session->create("LARGE");
+  for (int i = 0; i < 200000; ++i) {  // several MiB of slots
+    large->slots.find_or_add(std::to_string(i)).value = tw::standin::SlotValue::number(i);
+  }
+  CvkGenericObject handle(session.get(), "", "SMALL");
+  ASSERT_TRUE(handle.IsValid());
+  session.reset();
+  EXPECT_FALSE(handle.IsValid());
+  EXPECT_FALSE(small->valid());
+  EXPECT_EQ(small->slots.find("X")->value.text(), "kept");
+  EXPECT_EQ(large->slots.find("199999")->value.GetNumber(), 199999.0);
+}
