@@ -7,6 +7,11 @@
 // "INTERSTAGE COOLERS" must find "Interstage Coolers". Long lists go through a
 // hashed index of the first position of each folded text, built on the first
 // look-up and kept up to date by appends.
+//
+// Thread safety: `find` is const but builds the index of a long list on its
+// first call, so every function of a list, const or not, requires external
+// synchronization: one thread at a time per list. Different lists may be
+// used by different threads.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,9 @@
 // being read cost nothing more, and notes the first NUL byte of the report
 // (which the reader would otherwise take for its end).
 //
+// Thread safety: `place` is const but counts lines as far as it is asked;
+// a stream is used by one thread at a time.
+//
 //   ReportStream stream(file);              // or ReportStream stream(text);
 //   reader.Parse<kFlags>(stream, handler);
 //   TextPlace place = stream.place(stream.Tell());
