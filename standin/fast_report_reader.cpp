@@ -8,10 +8,11 @@
 //
 // What it gives up on, besides any JSON syntax error: bytes that are not
 // UTF-8, a NUL byte, a control character in a text, an unpaired surrogate
-// escape, a number with more than kMaxDigits digits before its point or a
-// positive exponent beyond kMaxDigits (RapidJSON may call such a number too
-// big before it is converted), nesting deeper than kMaxDepth, a fault the state machine finds, a
-// failed read, and anything after the report's object.
+// escape, a number with more than kMaxDigits digits before its point or,
+// unless it is zero, a positive exponent beyond kMaxDigits (RapidJSON may
+// call such a number too big before it is converted), nesting deeper than
+// kMaxDepth, a fault the state machine finds, a failed read, and anything
+// after the report's object.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -383,10 +384,11 @@ bool FastReader::number() {
       return false;
     }
     bool too_long = at - digits > kMaxDigits;
+    bool zero = *digits == '0';  // no digit but zeros (a zero has no exponent too large)
     if (*at == '.') {
       ++at;
       if (!digit(*at) && at != source_.end()) return false;
-      while (digit(*at)) ++at;
+      for (; digit(*at); ++at) zero = zero && *at == '0';
     }
     if (*at == 'e' || *at == 'E') {
       ++at;
@@ -397,7 +399,7 @@ bool FastReader::number() {
       for (; digit(*at); ++at) {
         if (exponent <= kMaxDigits) exponent = exponent * 10 + (*at - '0');
       }
-      if (positive && exponent > kMaxDigits) too_long = true;
+      if (positive && exponent > kMaxDigits && !zero) too_long = true;
     }
     if (at == source_.end()) {
       // The number may go on in the bytes not read yet: read it again.

@@ -92,9 +92,53 @@ void ReportStream::next_piece() {
   buffer_[size] = '\0';
   current_ = counted_ = buffer_.get();
   end_ = buffer_.get() + size;
+  zero_exponents_of_zeros(buffer_.get(), end_);
   if (first_nul_ == kNoNul && size > 0) {
     const void* nul = std::memchr(buffer_.get(), '\0', size);
     if (nul != nullptr) first_nul_ = piece_offset_ + static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.get());
+  }
+}
+
+void ReportStream::zero_exponents_of_zeros(char* from, const char* to) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (char* at = from; at < to; ++at) {
+    const char c = *at;
+    switch (lexing_) {
+      case Lexing::kText:
+        if (c == '\\') lexing_ = Lexing::kEscape;
+        if (c == '"') lexing_ = Lexing::kOutside;
+        continue;
+      case Lexing::kEscape:
+        lexing_ = Lexing::kText;
+        continue;
+      case Lexing::kDigits:
+        if (digit(c) || c == '.') {
+          zeros_ = zeros_ && (c == '0' || c == '.');
+          continue;
+        }
+        if (c == 'e' || c == 'E') {
+          lexing_ = Lexing::kExponent;
+          continue;
+        }
+        break;
+      case Lexing::kExponent:
+        if (digit(c)) {
+          if (zeros_) *at = '0';
+          continue;
+        }
+        if (c == '+' || c == '-') continue;
+        break;
+      case Lexing::kOutside:
+        break;
+    }
+    // Outside texts and numbers: what starts here.
+    lexing_ = Lexing::kOutside;
+    if (c == '"') {
+      lexing_ = Lexing::kText;
+    } else if (c == '-' || digit(c)) {
+      lexing_ = Lexing::kDigits;
+      zeros_ = c == '-' || c == '0';
+    }
   }
 }
 

@@ -8,6 +8,12 @@
 // being read cost nothing more, and notes the first NUL byte of the report
 // (which the reader would otherwise take for its end).
 //
+// A number whose digits are all zeros is zero whatever its exponent, but
+// RapidJSON calls one with an exponent beyond 308 ("0e400") too big before
+// it sees its value: outside texts, the stream reads every exponent digit
+// of such a number as "0" ("0e000"), so that it reaches the report's
+// number reading with its value, and its length and places unchanged.
+//
 // Thread safety: `place` is const but counts lines as far as it is asked;
 // a stream is used by one thread at a time.
 //
@@ -68,6 +74,8 @@ class ReportStream {
 
  private:
   void next_piece();
+  // Reads the exponent digits of zeros in the piece as "0" (see above).
+  void zero_exponents_of_zeros(char* from, const char* to);
   // Counts the line breaks from where counting stands up to `to` in the piece.
   void count_lines(const char* to) const;
 
@@ -87,6 +95,12 @@ class ReportStream {
   mutable std::size_t line_start_ = 0;
   mutable std::size_t bytes_counted_ = 0;
   std::size_t first_nul_ = kNoNul;
+  // Where the bytes seen so far end: outside texts, in a text (just after
+  // a backslash), in the digits of a number or in its exponent; and whether
+  // the number's digits so far are all zeros.
+  enum class Lexing : unsigned char { kOutside, kText, kEscape, kDigits, kExponent };
+  Lexing lexing_ = Lexing::kOutside;
+  bool zeros_ = false;
   int read_error_ = 0;
 };
 

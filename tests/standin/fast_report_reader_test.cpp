@@ -89,6 +89,7 @@ TEST(FastReportReader, AgreesWithTheReferenceReader) {
       {with_slot("123456789012345678901234567890"), Fast::kTakes},
       {with_slot("1.7976931348623157e308"), Fast::kTakes},
       {with_slot("1e400"), Fast::kGivesUp},
+      {with_slot("[0e400, -0.000E+99999, 0e123456789012345678901234567890]"), Fast::kTakes},
       {with_slot("1.8e308"), Fast::kGivesUp},
       {with_slot("1" + std::string(307, '0')), Fast::kTakes},
       {with_slot("1" + std::string(308, '0')), Fast::kGivesUp},  // too long: the reference decides

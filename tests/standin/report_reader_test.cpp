@@ -32,6 +32,11 @@ TEST(ReportReader, NumbersReadExactlyOrAreRefused) {
   const Accepted accepted[] = {
       {"0e-100", 0.0},
       {"0e300", 0.0},
+      // A zero stays zero whatever its exponent.
+      {"0e400", 0.0},
+      {"-0.0e+99999", 0.0},
+      {"0.000E309", 0.0},
+      {"0e123456789012345678901234567890", 0.0},
       {"-0.0e12", 0.0},
       {"0.000e-5", 0.0},
       {"12", 12.0},
@@ -53,16 +58,24 @@ TEST(ReportReader, NumbersReadExactlyOrAreRefused) {
   }
 
   // Beyond the largest double, in a slot, a list or a value object.
-  const char* const refused[] = {"1.797693134862316e308", "1.8e308", "-9e308", "1e309",
-                                 "[1, 1.8e308]", R"({"value": -2e308, "units": "PSIA"})"};
-  for (const char* text : refused) {
-    SCOPED_TRACE(text);
+  // Each with the place of the number refused: its column counts from the
+  // start of the value.
+  const struct {
+    const char* text;
+    long column;
+  } refused[] = {{"1.797693134862316e308", 21}, {"1.8e308", 7},        {"-9e308", 6},
+                 {"1e309", 0},                  {"1e400", 0},          {"-0.001e312", 0},
+                 {"[0e400, 1e400]", 8},         {"[1, 1.8e308]", 11},  {R"({"value": -2e308, "units": "PSIA"})", 16}};
+  const long value_column = static_cast<long>(report_with_slot("").size()) - 2;
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.text);
     try {
-      load_report_text(report_with_slot(text));
+      load_report_text(report_with_slot(c.text));
       ADD_FAILURE() << "no error";
     } catch (const ReportError& e) {
       EXPECT_NE(std::string(e.what()).find("too big"), std::string::npos) << e.what();
-      EXPECT_GT(e.line(), 0) << e.what();
+      EXPECT_EQ(e.line(), 1) << e.what();
+      EXPECT_EQ(e.column(), value_column + c.column) << e.what();
     }
   }
 }
