@@ -1,6 +1,7 @@
 #include "cli/dot_program.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,17 +27,45 @@ bool is_format_name(const std::string& format) {
   return true;
 }
 
-bool write_all(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
+// Feeds `text` to dot and reads what it prints, both as the pipes allow:
+// dot draws one graph after another and writes each as it goes, so with
+// several graphs it writes before it has read all of its input. False when
+// dot stopped reading before the end.
+bool exchange(int to_dot, int from_dot, const std::string& text, std::string& out) {
+  ::fcntl(to_dot, F_SETFL, ::fcntl(to_dot, F_GETFL) | O_NONBLOCK);
+  std::size_t sent = 0;
+  bool writing = true, reading = true, complete = true;
+  if (text.empty()) {
+    ::close(to_dot);
+    writing = false;
   }
-  return true;
+  char buffer[65536];
+  while (writing || reading) {
+    pollfd fds[2] = {{from_dot, POLLIN, 0}, {writing ? to_dot : -1, POLLOUT, 0}};
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (reading && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+      const ssize_t n = ::read(from_dot, buffer, sizeof buffer);
+      if (n > 0) {
+        out.append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        reading = false;
+      }
+    }
+    if (writing && (fds[1].revents & (POLLOUT | POLLHUP | POLLERR)) != 0) {
+      const ssize_t n = ::write(to_dot, text.data() + sent, text.size() - sent);
+      if (n > 0) sent += static_cast<std::size_t>(n);
+      if (n < 0 && errno != EINTR && errno != EAGAIN) complete = false;
+      if (sent == text.size() || !complete) {
+        ::close(to_dot);
+        writing = false;
+      }
+    }
+  }
+  if (writing) ::close(to_dot);
+  return complete && sent == text.size();
 }
 
 }  // namespace
@@ -72,24 +101,15 @@ std::string render_with_dot(const std::string& dot, const std::string& format) {
                    "cannot run dot (install Graphviz, e.g. the Debian package graphviz): " +
                        std::string(std::strerror(spawned)));
   }
-  // dot reads all of its input before it writes: no deadlock between the
-  // pipes. A dot that ends early (an unknown format) must not end tw-init
-  // with SIGPIPE: its exit status says what went wrong.
+  // A dot that ends early (an unknown format) must not end tw-init with
+  // SIGPIPE: its exit status says what went wrong.
   struct sigaction ignore {}, before {};
   ignore.sa_handler = SIG_IGN;
   ::sigemptyset(&ignore.sa_mask);
   ::sigaction(SIGPIPE, &ignore, &before);
-  const bool sent = write_all(to_dot[1], dot);
-  ::sigaction(SIGPIPE, &before, nullptr);
-  ::close(to_dot[1]);
   std::string out;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(from_dot[0], buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
+  const bool sent = exchange(to_dot[1], from_dot[0], dot, out);
+  ::sigaction(SIGPIPE, &before, nullptr);
   ::close(from_dot[0]);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {

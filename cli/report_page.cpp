@@ -98,17 +98,41 @@ struct BlockView {
   std::string id;  // the anchor: "block-3"
   MassBalance balance;
   std::vector<std::string> warnings;  // the run entry's, and the balance's when it is off
+  std::size_t first_stream_row = 0;  // its rows in the page's stream table
+  std::string dot;           // the column picture, for dot
+  std::string svg;           // the picture dot drew
+  std::string picture_note;  // why there is none
 };
+
+// The SVG documents of a text in which dot drew several graphs, in order.
+std::vector<std::string> svg_documents(const std::string& text) {
+  std::vector<std::string> documents;
+  std::size_t start = 0;
+  for (std::size_t end = text.find("</svg>"); end != std::string::npos; end = text.find("</svg>", start)) {
+    documents.push_back(text.substr(start, end + 6 - start));
+    start = end + 6;
+  }
+  return documents;
+}
 
 class Page {
  public:
   Page(const standin::Session& session, const std::vector<standin::RunEntry>& runs, const SvgRenderer& render_svg)
       : session_(session), render_svg_(render_svg) {
     for (std::size_t i = 0; i < runs.size(); ++i) {
-      BlockView view{&runs[i], "block-" + std::to_string(i + 1), mass_balance_of(runs[i]), runs[i].warnings};
+      BlockView view{&runs[i], "block-" + std::to_string(i + 1), mass_balance_of(runs[i]), runs[i].warnings, 0, {}, {}, {}};
       if (runs[i].skipped.empty() && view.balance.off()) view.warnings.push_back(mass_balance_warning(view.balance));
       blocks_.push_back(std::move(view));
     }
+    // One table of every block's streams: it looks the unit operations up once.
+    std::vector<std::pair<std::string, std::vector<std::string>>> created;
+    std::size_t rows = 0;
+    for (BlockView& block : blocks_) {
+      block.first_stream_row = rows;
+      rows += block.run->created_streams.size();
+      created.emplace_back(block.run->block, block.run->created_streams);
+    }
+    streams_ = stream_table(session, created);
   }
 
   std::string html(const std::string& report_name) {
@@ -126,6 +150,7 @@ class Page {
     fact("run", totals_text());
     out_ += "</dl>\n</header>\n";
     index();
+    draw_pictures();
     for (const BlockView& block : blocks_) section(block);
     out_ += "</body>\n</html>\n";
     return std::move(out_);
@@ -203,7 +228,7 @@ class Page {
     }
     balance(block.balance);
     picture(block);
-    streams(run);
+    streams(block);
     unit_operations(run, *object);
     changed(run);
     profiles(*object);
@@ -243,34 +268,71 @@ class Page {
             "reported them, before the run.</p>\n";
   }
 
-  void picture(const BlockView& block) {
-    const standin::RunEntry& run = *block.run;
-    out_ += "<h3>Picture</h3>\n";
-    std::string note;
+  // dot draws every picture in one run: starting it costs several times
+  // as much as drawing a column. When that run fails, each picture is
+  // drawn alone, so that one that cannot be drawn loses only itself.
+  void draw_pictures() {
+    std::vector<BlockView*> drawn;
+    std::string dots;
+    for (BlockView& block : blocks_) {
+      const standin::RunEntry& run = *block.run;
+      if (!run.skipped.empty() || session_.find(run.block) == nullptr) continue;
+      try {
+        block.dot = column_graph(session_, run.block, run.created_streams, run.created_objects);
+      } catch (const std::exception& e) {
+        block.picture_note = e.what();
+        continue;
+      }
+      dots += block.dot;
+      drawn.push_back(&block);
+    }
+    if (drawn.empty()) return;
+    std::vector<std::string> documents;
     try {
-      const std::string svg = render_svg_(column_graph(session_, run.block, run.created_streams, run.created_objects));
-      if (std::optional<std::string> inline_picture = inline_svg(svg, block.id + "-")) {
+      documents = svg_documents(render_svg_(dots));
+    } catch (const std::exception&) {
+      documents.clear();
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      BlockView& block = *drawn[i];
+      if (documents.size() == drawn.size()) {
+        block.svg = std::move(documents[i]);
+        continue;
+      }
+      try {
+        block.svg = render_svg_(block.dot);
+      } catch (const std::exception& e) {
+        block.picture_note = e.what();
+      }
+    }
+  }
+
+  void picture(const BlockView& block) {
+    out_ += "<h3>Picture</h3>\n";
+    std::string note = block.picture_note;
+    if (!block.svg.empty()) {
+      if (std::optional<std::string> inline_picture = inline_svg(block.svg, block.id + "-")) {
         out_ += "<div class=\"picture\">" + *inline_picture + "</div>\n";
         return;
       }
       note = "the drawing held markup that the page does not take in";
-    } catch (const std::exception& e) {
-      note = e.what();
     }
     out_ += "<p class=\"note picture-missing\">No picture: " + escaped(note) + ".</p>\n";
   }
 
-  void streams(const standin::RunEntry& run) {
+  void streams(const BlockView& block) {
     out_ += "<h3>Streams created</h3>\n";
-    if (run.created_streams.empty()) {
+    const std::size_t count = block.run->created_streams.size();
+    if (count == 0) {
       out_ += "<p class=\"note\">No streams created.</p>\n";
       return;
     }
-    const StreamTable table = stream_table(session_, {{run.block, run.created_streams}});
+    const StreamTable& table = streams_;
     out_ += "<div class=\"scroll\"><table class=\"streams\"><thead><tr><th>stream</th><th>named by</th><th>stage</th>";
     for (const StreamColumn& column : table.value_columns) out_ += heading_cell(column.title, column.units, true);
     out_ += "</tr></thead>\n<tbody>\n";
-    for (const StreamRow& row : table.rows) {
+    for (std::size_t i = block.first_stream_row; i < block.first_stream_row + count; ++i) {
+      const StreamRow& row = table.rows[i];
       out_ += "<tr>" + cell(row.stream, "name") + cell(row.named_by) + cell(row.stage);
       if (row.missing) {
         out_ += "<td class=\"note\" colspan=\"" + std::to_string(table.value_columns.size()) +
@@ -373,6 +435,7 @@ class Page {
   const standin::Session& session_;
   const SvgRenderer& render_svg_;
   std::vector<BlockView> blocks_;
+  StreamTable streams_;
   std::string out_;
 };
 
