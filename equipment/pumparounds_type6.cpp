@@ -104,8 +104,8 @@ void make_type6_pumparound_stream(std::string_view unit_operation, std::string_v
   read_stage_table_value(
       block, inlet ? "PUMPAROUNDS FROM LIQUID FRACTION" : "PUMPAROUNDS TO LIQUID FRACTION",
       draw_key, liquid_fraction);
-  read_stage_table_value(block, "STAGE PRESSURE", inlet ? draw_key : stage_label(return_stage),
-                         pressure);
+  const std::string pressure_key = inlet ? draw_key : stage_label(return_stage);
+  read_stage_table_value(block, "STAGE PRESSURE", pressure_key, pressure);
   // The exit carries the flow that entered.
   double molar_flow = 0.0;
   read_stage_table_value(block, "PUMPAROUNDS MOLAR LIQUID FLOW RATE", draw_key, molar_flow);
@@ -119,7 +119,10 @@ void make_type6_pumparound_stream(std::string_view unit_operation, std::string_v
   conditions.pressure = convert_slot_units(pressure, units.pressure, "PSIA");
   conditions.temperature = convert_slot_units(temperature, units.temperature, "DEG F");
   conditions.vapour_fraction = 1.0 - liquid_fraction;
-  make_pumparound_port_stream(unit_operation, block, port, conditions);
+  // The temperatures come from the pumparound tables, the pressure from the profile.
+  note_stage_not_in_profiles(block, pressure_key,
+                             make_pumparound_port_stream(unit_operation, block, port, conditions),
+                             kStagePressure);
 }
 
 }  // namespace tw

@@ -97,6 +97,26 @@ TEST(PumparoundsType6, ReturnStageWithoutTrayDutyGivesNoDuty) {
   EXPECT_DOUBLE_EQ(r.number("PA 12 to 10 #T-6", "duty (sim)"), 0.0);
 }
 
+TEST(PumparoundsType6, StagesOutsideThePressureProfileAreWarnedAbout) {
+  Report r(SimulatorType{6});
+  tower(r);
+  r.profile("T-6 PA", {{"8", "6"}, {"12", "10"}});
+  r.profile("T-6 FROM T", {{"8", "600"}, {"12", "620"}});
+  r.profile("T-6 TO T", {{"8", "430"}, {"12", "450"}});
+  r.enter();
+
+  read_pumparounds_type6("T-6", r.created_objects());
+
+  Names stage_warnings;
+  for (const std::string& warning : r.warnings()) {
+    if (warning.rfind("stage ", 0) == 0) stage_warnings.push_back(warning);
+  }
+  EXPECT_EQ(stage_warnings,
+            (Names{"stage 12 is not in T-6's profiles: PRESSURE of PA 12 to 10 #T-6-inlet stream is 0",
+                   "stage 10 is not in T-6's profiles: PRESSURE of PA 12 to 10 #T-6-Exit stream is 0"}));
+  EXPECT_DOUBLE_EQ(r.number("PA 12 to 10 #T-6-Exit stream", "TEMPERATURE"), 450.0);
+}
+
 TEST(ReadStageTableValue, LeavesTheValueWhenTheKeyIsMissing) {
   Report r(SimulatorType{6});
   tower(r);
