@@ -358,9 +358,11 @@ class Page {
     out_ += "<h3>Unit operations</h3>\n<div class=\"scroll\"><table class=\"unit-operations\"><thead><tr>"
             "<th>unit operation</th><th>model</th><th>duties</th><th>streams</th></tr></thead>\n<tbody>\n";
     for (const auto& unit : units) {
-      std::string model = entries_of(*unit, "ITEM MODEL").empty() ? "" : entries_of(*unit, "ITEM MODEL").front();
-      const std::vector<std::string> sub_model = entries_of(*unit, "SUB ITEM MODEL");
-      if (!sub_model.empty()) model += (model.empty() ? "" : ", ") + sub_model.front();
+      std::string model;
+      for (const char* slot : {"ITEM MODEL", "SUB ITEM MODEL"}) {
+        const std::vector<std::string> name = entries_of(*unit, slot);
+        if (!name.empty()) model += (model.empty() ? "" : ", ") + name.front();
+      }
       std::string duties, streams;
       for (const standin::Slot& slot : unit->slots.slots()) {
         const std::string folded = standin::fold_case(slot.name().text());

@@ -28,7 +28,8 @@
 
 namespace tw::cli {
 
-// DOT text to an SVG document; throws (CliError) when it cannot.
+// DOT text of one or more graphs to the SVG documents dot writes for them,
+// one after another; throws (CliError) when it cannot.
 using SvgRenderer = std::function<std::string(const std::string& dot)>;
 
 std::string report_page(const standin::Session& session, const std::vector<standin::RunEntry>& runs,
