@@ -1,36 +1,60 @@
 #include "column/extra_stage_records.h"
 
-#include <string>
-#include <vector>
-
-#include "common/stage_numbers.h"
 #include "column/stage_profiles.h"
 #include "common/call_context.h"
 
 namespace tw {
 
-int get_extra_stage_value(const CvkValueObject& tower, std::string_view stage,
-                          std::string_view slot, double& out) {
-  if (!tower.IsValid() || stage.empty() || slot.empty()) return 0;
+namespace {
 
+// The key of a stage text: its ASCII letters in upper case, as stage texts
+// are compared.
+std::string stage_key(std::string_view stage) {
+  std::string key(stage);
+  for (char& c : key) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return key;
+}
+
+}  // namespace
+
+ExtraStageRecords::ExtraStageRecords(const CvkValueObject& tower) : tower_(tower) {
+  if (!tower.IsValid()) return;
   CvkSlot info;
-  if (!tower.GetValue("EXTRA STAGE INFO", info)) return 0;
+  if (!tower.GetValue("EXTRA STAGE INFO", info)) return;
+  listed_ = true;
   std::vector<std::string> records;
   if (info.IsText()) records.push_back(info.GetText());
   if (info.IsList()) records = info.GetList();
 
-  for (const std::string& record_name : records) {
+  for (std::string& record_name : records) {
     if (record_name.empty()) continue;
     CvkGenericObject record = open_beside(tower, record_name);
     if (!record.IsValid()) continue;
     CvkSlot record_stage;
     if (!record.GetValue("PA STAGE NUM", record_stage)) continue;
-    if (!same_text_ignoring_case(slot_to_text(record_stage), stage)) continue;
-    if (record.GetValue(slot, out)) break;
-    // A record of this stage without the value: a later one may have it.
-    out = -1.0;
+    by_stage_[stage_key(slot_to_text(record_stage))].push_back(std::move(record_name));
+  }
+}
+
+int ExtraStageRecords::value(std::string_view stage, std::string_view slot, double& out) const {
+  if (!listed_ || stage.empty() || slot.empty()) return 0;
+  const auto found = by_stage_.find(stage_key(stage));
+  if (found != by_stage_.end()) {
+    for (const std::string& record_name : found->second) {
+      if (open_beside(tower_, record_name).GetValue(slot, out)) break;
+      // A record of this stage without the value: a later one may have it.
+      out = -1.0;
+    }
   }
   return out >= 0.0 ? 1 : 0;
+}
+
+int get_extra_stage_value(const CvkValueObject& tower, std::string_view stage,
+                          std::string_view slot, double& out) {
+  if (stage.empty() || slot.empty()) return 0;
+  return ExtraStageRecords(tower).value(stage, slot, out);
 }
 
 }  // namespace tw

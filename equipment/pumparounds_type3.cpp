@@ -41,6 +41,7 @@ void read_pumparounds_type3(std::string_view block, HostList* created_objects) {
 void read_pumparound_container(const CvkValueObject& container, CvkValueObject& tower,
                                HostList* created_objects) {
   if (!container.IsValid() || !tower.IsValid()) return;
+  const ExtraStageRecords extra_stages(tower);
   for (const std::string& pumparound_name : container_members(container)) {
     CvkGenericObject pumparound = open_in_case_file(pumparound_name);
     if (!pumparound.IsValid()) continue;
@@ -58,7 +59,7 @@ void read_pumparound_container(const CvkValueObject& container, CvkValueObject& 
     if (!unit) continue;
 
     status_write(87, 4, "Creating inlet and exit streams for pumparound.");
-    make_type3_pumparound_streams(*unit, tower, pumparound, draw_stage, return_stage);
+    make_type3_pumparound_streams(*unit, tower, extra_stages, pumparound, draw_stage, return_stage);
     status_write(88, 4, "Obtaining pumparound duty.");
     copy_type3_pumparound_duty(*unit, tower, pumparound);
     unit->SetValue("BASE BLOCK", tower.ObjectName(), 0);
@@ -71,6 +72,7 @@ void read_pumparound_container(const CvkValueObject& container, CvkValueObject& 
 }
 
 void make_type3_pumparound_streams(CvkValueObject& unit, CvkValueObject& tower,
+                                   const ExtraStageRecords& records,
                                    const CvkValueObject& pumparound, std::string_view draw_stage,
                                    std::string_view return_stage) {
   if (!unit.IsValid() || !tower.IsValid() || !pumparound.IsValid()) return;
@@ -78,7 +80,7 @@ void make_type3_pumparound_streams(CvkValueObject& unit, CvkValueObject& tower,
   const Type3StageUnits units = read_type3_stage_units(tower);
 
   double draw_rate = 0.0;
-  if (get_extra_stage_value(tower, draw_stage, "PA DRAW RATE", draw_rate) == 0) draw_rate = 0.0;
+  if (records.value(draw_stage, "PA DRAW RATE", draw_rate) == 0) draw_rate = 0.0;
   draw_rate = convert_slot_units(draw_rate, units.flow, "LB/H");
   const double draw_temperature = stage_temperature_f(tower, draw_stage, units);
   double return_temperature = draw_temperature;

@@ -19,6 +19,7 @@
 
 #include <string_view>
 
+#include "column/extra_stage_records.h"
 #include "host/object_store.h"
 #include "host/services.h"
 
@@ -27,7 +28,10 @@ namespace tw {
 void read_pumparounds_type3(std::string_view block, HostList* created_objects);
 void read_pumparound_container(const CvkValueObject& container, CvkValueObject& tower,
                                HostList* created_objects);
+// The draw and return streams; the draw rate is the one the tower's
+// extra-stage records give the draw stage.
 void make_type3_pumparound_streams(CvkValueObject& unit, CvkValueObject& tower,
+                                   const ExtraStageRecords& records,
                                    const CvkValueObject& pumparound, std::string_view draw_stage,
                                    std::string_view return_stage);
 // "duty (sim)": the tower's "TRAY DUTY" at the return stage, in its "STAGE

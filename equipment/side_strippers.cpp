@@ -45,10 +45,10 @@ std::string stage_text(std::int64_t stage) {
 
 // The rate of an extra-stage record at `stage` in "LB/H"; 0 when the records
 // give none.
-double extra_stage_rate(const CvkValueObject& tower, std::string_view stage,
+double extra_stage_rate(const ExtraStageRecords& records, std::string_view stage,
                         std::string_view slot, const Type3StageUnits& units) {
   double rate = 0.0;
-  if (get_extra_stage_value(tower, stage, slot, rate) == 0) rate = 0.0;
+  if (records.value(stage, slot, rate) == 0) rate = 0.0;
   return convert_slot_units(rate, units.flow, "LB/H");
 }
 
@@ -100,6 +100,8 @@ void read_side_stripper_container(const CvkValueObject& container, CvkValueObjec
   const std::vector<std::string> members = container_members(container);
   if (members.empty()) return;
 
+  const ExtraStageRecords extra_stages(tower);
+  TowerStageProfiles tower_profiles;
   StageNumbering numbering;
   numbering.last_used = read_main_column_stage_count(tower).value_or(0);
   numbering.running_end = numbering.last_used;
@@ -125,8 +127,10 @@ void read_side_stripper_container(const CvkValueObject& container, CvkValueObjec
     const std::int64_t last_stage = numbering.running_end;
 
     const bool reboiled = copy_stripper_reboiler_duty(*unit, tower, results) == 1;
-    if (!reboiled && stages > 0) make_stripping_steam(*unit, tower, results, last_stage);
-    make_side_stripper_streams(*unit, tower, results, draw_stage, return_stage);
+    if (!reboiled && stages > 0) {
+      make_stripping_steam(*unit, tower, results, last_stage, extra_stages);
+    }
+    make_side_stripper_streams(*unit, tower, extra_stages, results, draw_stage, return_stage);
     if (stages > 0) claim_stripper_bottoms_product(*unit, tower, results);
 
     double reboiler_duty = 0.0;
@@ -146,7 +150,8 @@ void read_side_stripper_container(const CvkValueObject& container, CvkValueObjec
 
     status_write(83, 3, "Writing stage profile information to sidestripper.");
     for (const CopiedProfile& profile : kCopiedProfiles) {
-      copy_stripper_stage_profile(*unit, tower, profile.profile_slot, profile.units_slot);
+      copy_stripper_stage_profile(*unit, tower, tower_profiles, profile.profile_slot,
+                                  profile.units_slot);
     }
   }
 }
@@ -163,16 +168,16 @@ int copy_stripper_reboiler_duty(CvkValueObject& unit, const CvkValueObject& towe
 }
 
 void make_side_stripper_streams(CvkValueObject& unit, CvkValueObject& tower,
-                                const CvkValueObject& results, std::string_view draw_stage,
-                                std::string_view return_stage) {
+                                const ExtraStageRecords& records, const CvkValueObject& results,
+                                std::string_view draw_stage, std::string_view return_stage) {
   if (!unit.IsValid() || !tower.IsValid() || !results.IsValid()) return;
   if (draw_stage.empty() || return_stage.empty()) return;
   const std::string first_stage = stage_key_of(unit, "Starting Stage number");
   if (first_stage.empty() || stage_key_of(unit, "Ending Stage number").empty()) return;
   const Type3StageUnits units = read_type3_stage_units(tower);
 
-  const double feed_rate = extra_stage_rate(tower, draw_stage, "SS DRAW RATE", units);
-  const double vapour_rate = extra_stage_rate(tower, return_stage, "SS RETURN RATE", units);
+  const double feed_rate = extra_stage_rate(records, draw_stage, "SS DRAW RATE", units);
+  const double vapour_rate = extra_stage_rate(records, return_stage, "SS RETURN RATE", units);
   const double draw_temperature = stage_temperature_f(tower, draw_stage, units);
   const double return_temperature = stage_temperature_f(tower, return_stage, units);
   const double draw_pressure = stage_pressure_psia(tower, draw_stage, units);

@@ -19,8 +19,14 @@
 //   preprocess_side_strippers("T-301", created_objects);
 #pragma once
 
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "column/extra_stage_records.h"
 #include "host/object_store.h"
 #include "host/services.h"
 
@@ -36,9 +42,10 @@ int copy_stripper_reboiler_duty(CvkValueObject& unit, const CvkValueObject& towe
                                 const CvkValueObject& results);
 // The feed drawn from `draw_stage` ("SS Inlet Stream") and the vapour returned
 // to `return_stage` ("SS Exit Stream", also the stripper's "Overhead Exit").
+// Their rates are the ones the tower's extra-stage records give the stages.
 void make_side_stripper_streams(CvkValueObject& unit, CvkValueObject& tower,
-                                const CvkValueObject& results, std::string_view draw_stage,
-                                std::string_view return_stage);
+                                const ExtraStageRecords& records, const CvkValueObject& results,
+                                std::string_view draw_stage, std::string_view return_stage);
 
 // Implemented in side_stripper_bottoms.cpp.
 //
@@ -58,10 +65,32 @@ void set_stripper_bottoms_exit(CvkValueObject& unit, const CvkValueObject& tower
 
 // Implemented in side_stripper_profiles.cpp.
 //
+// The tower's stage profiles as the strippers of one container copy them:
+// each profile object loaded once, on its first use, with its rows grouped by
+// stage number, so that a stripper's copy reads only the rows of its own
+// range. The profiles are not written while the strippers are made.
+class TowerStageProfiles {
+ public:
+  struct Rows {
+    CStrList labels;
+    CStrList values;
+    // Positions of the rows by the stage number their label begins with.
+    std::map<int, std::vector<std::size_t>> by_stage;
+  };
+  // The loaded profile object, or null when it cannot be loaded.
+  const Rows* rows(const CvkValueObject& tower, const std::string& profile_name);
+
+ private:
+  std::map<std::string, std::unique_ptr<Rows>> loaded_;  // null: not loadable
+};
+
 // The rows of the tower's profile `profile_slot` within the stripper's stage
-// range, copied into the stripper's profile "<unit>-<profile_slot>", with the
-// tower's `units_slot`.
+// range, copied in the profile's order into the stripper's profile
+// "<unit>-<profile_slot>", with the tower's `units_slot`.
 void copy_stripper_stage_profile(CvkValueObject& unit, const CvkValueObject& tower,
                                  std::string_view profile_slot, std::string_view units_slot);
+void copy_stripper_stage_profile(CvkValueObject& unit, const CvkValueObject& tower,
+                                 TowerStageProfiles& profiles, std::string_view profile_slot,
+                                 std::string_view units_slot);
 
 }  // namespace tw

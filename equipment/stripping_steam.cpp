@@ -95,12 +95,17 @@ int read_stripper_steam_pressure(const CvkValueObject& results, const CvkValueOb
 
 void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValueObject& results,
                           std::int64_t stage) {
+  make_stripping_steam(target, tower, results, stage, ExtraStageRecords(tower));
+}
+
+void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValueObject& results,
+                          std::int64_t stage, const ExtraStageRecords& records) {
   if (!target.IsValid() || !tower.IsValid() || !results.IsValid() || stage <= 0) return;
   const bool main_column = same_object(target, tower) || same_object(target, results);
 
   const std::string stage_text = slot_to_text(CvkSlot::Number(static_cast<double>(stage)));
   double rate = 0.0;
-  if (get_extra_stage_value(tower, stage_text, "STEAM RATE", rate) == 0 || !(rate > 0.0)) return;
+  if (records.value(stage_text, "STEAM RATE", rate) == 0 || !(rate > 0.0)) return;
   std::string flow_units;
   if (!tower.GetValue("stage flow rate units", flow_units)) flow_units = "LB/H";
   const double mass_rate = convert_slot_units(rate, flow_units, "LB/H");

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string>
 
+#include "column/extra_stage_records.h"
 #include "equipment/water_streams.h"
 #include "host/object_store.h"
 
@@ -28,6 +29,9 @@ namespace tw {
 
 void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValueObject& results,
                           std::int64_t stage);
+// The same with the steam rate from the tower's records read before.
+void make_stripping_steam(CvkValueObject& target, CvkValueObject& tower, CvkValueObject& results,
+                          std::int64_t stage, const ExtraStageRecords& records);
 // Side stripper: the container's "STEAM TEMPERATURE <key>" in its
 // "STEAM TEMPERATURE UNITS" ("F" when missing). 1 when found.
 int read_stripper_steam_temperature(const CvkValueObject& results, const CvkValueObject& tower,

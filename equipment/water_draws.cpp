@@ -50,6 +50,7 @@ void preprocess_water_draws(std::string_view block) {
     return;
   }
 
+  const ExtraStageRecords extra_stages(tower);
   std::set<std::string> drawn_stages;
   for (const std::string& record_name : records) {
     if (record_name.empty()) continue;
@@ -70,18 +71,18 @@ void preprocess_water_draws(std::string_view block) {
     const std::string port = drawn_stages.empty()
                                  ? std::string(kWaterDecantPort)
                                  : std::string(kWaterDecantPort) + " " + stage_text;
-    if (make_water_draw(tower, record, stage.GetNumber(), port)) drawn_stages.insert(stage_text);
+    if (make_water_draw(tower, extra_stages, record, stage.GetNumber(), port)) drawn_stages.insert(stage_text);
   }
 }
 
-bool make_water_draw(CvkValueObject& tower, const CvkValueObject& record, double stage,
-                     std::string_view port) {
+bool make_water_draw(CvkValueObject& tower, const ExtraStageRecords& records,
+                     const CvkValueObject& record, double stage, std::string_view port) {
   if (!tower.IsValid() || !record.IsValid() || !(stage > 0.0) || port.empty()) return false;
   const Type3StageUnits units = read_type3_stage_units(tower);
   const std::string stage_text = stage_text_of(stage);
 
   double rate = 0.0;
-  if (get_extra_stage_value(tower, stage_text, "WATER RATE", rate) == 0 || !(rate > 0.0)) {
+  if (records.value(stage_text, "WATER RATE", rate) == 0 || !(rate > 0.0)) {
     return false;
   }
   const double mass_rate = convert_slot_units(rate, units.flow, "LB/H");

@@ -23,6 +23,7 @@
 
 #include <string_view>
 
+#include "column/extra_stage_records.h"
 #include "host/object_store.h"
 
 namespace tw {
@@ -30,9 +31,10 @@ namespace tw {
 inline constexpr const char* kWaterDecantPort = "Water Decant";
 
 void preprocess_water_draws(std::string_view block);
-// The draw of the record at `stage` on the tower's `port`; false when no
-// stream was made (no positive rate, no stream).
-bool make_water_draw(CvkValueObject& tower, const CvkValueObject& record, double stage,
-                     std::string_view port);
+// The draw of the record at `stage` on the tower's `port`, with the rate the
+// tower's extra-stage records give the stage; false when no stream was made
+// (no positive rate, no stream).
+bool make_water_draw(CvkValueObject& tower, const ExtraStageRecords& records,
+                     const CvkValueObject& record, double stage, std::string_view port);
 
 }  // namespace tw

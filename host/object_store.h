@@ -72,6 +72,11 @@ class CvkValueObject : public CvkBaseObject {
   bool GetValueWithInheritance(std::string_view slot, double& number, std::string& units) const;
   bool GetValueWithInheritance(std::string_view slot, double& number) const;
   bool GetValueWithInheritance(std::string_view slot, CvkSlot& value) const;
+  // True when the slot, read with inheritance, has an entry equal to `entry`
+  // ignoring letter case: an item of a list, a text as a whole, a number as
+  // its number text without trailing blanks. Looks in place: a long list is
+  // neither copied nor scanned.
+  bool HasEntryWithInheritance(std::string_view slot, std::string_view entry) const;
 
   // Writes. `append` 0 replaces the slot's value; 1 adds the text as one
   // further entry of the slot's list (a text or empty slot becomes a list).

@@ -408,6 +408,28 @@ bool CvkValueObject::GetValueWithInheritance(std::string_view slot, CvkSlot& val
   return IsValid() && read_slot(inherited_slot(*data_, slot), value);
 }
 
+bool CvkValueObject::HasEntryWithInheritance(std::string_view slot, std::string_view entry) const {
+  if (!IsValid()) return false;
+  const Slot* found = inherited_slot(*data_, slot);
+  if (found == nullptr) return false;
+  const SlotValue& value = found->value;
+  switch (value.GetKind()) {
+    case SlotValue::Kind::kList:
+      return value.list_has(entry);
+    case SlotValue::Kind::kText:
+      return tw::standin::equal_folded(value.text(), entry);
+    case SlotValue::Kind::kNumber: {
+      const std::string text = compiler_float_to_string(value.GetNumber());
+      const std::size_t end = text.find_last_not_of(" \t\r\n");
+      return tw::standin::equal_folded(
+          std::string_view(text).substr(0, end == std::string::npos ? 0 : end + 1), entry);
+    }
+    case SlotValue::Kind::kEmpty:
+      break;
+  }
+  return false;
+}
+
 namespace {
 
 // The slot a write goes to, noted in the session's log of the block's writes.
@@ -425,6 +447,10 @@ int CvkValueObject::SetValue(std::string_view slot, std::string_view text, int a
   Slot& target = slot_to_write(*data_, slot);
   if (append == 0) {
     target.value = SlotValue::text(text);
+    return 1;
+  }
+  if (target.value.IsList()) {
+    target.value.append_to_list(text);
     return 1;
   }
   std::vector<std::string> items = entries_to_append_to(target.value);
@@ -450,6 +476,10 @@ int CvkValueObject::SetValue(std::string_view slot, const CStrList& list, int ap
   Slot& target = slot_to_write(*data_, slot);
   if (append == 0) {
     target.value = SlotValue::list(list.Items());
+    return 1;
+  }
+  if (target.value.IsList()) {
+    for (const std::string& item : list) target.value.append_to_list(item);
     return 1;
   }
   std::vector<std::string> items = entries_to_append_to(target.value);

@@ -5,6 +5,16 @@
 
 namespace tw::standin {
 
+struct SlotValue::ListItems {
+  std::vector<std::string> items;
+  FoldedPositions positions;  // not copied: a copy builds its own when needed
+
+  explicit ListItems(std::vector<std::string> list) : items(std::move(list)) {}
+  auto text_at() const {
+    return [this](std::size_t at) -> std::string_view { return items[at]; };
+  }
+};
+
 template <typename T>
 T* SlotValue::heap() const {
   T* pointer = nullptr;
@@ -23,7 +33,7 @@ void SlotValue::release_heap() noexcept {
   switch (tag_) {
     case Tag::kLongText: delete heap<std::string>(); break;
     case Tag::kNumberLongUnits: delete heap<LongUnits>(); break;
-    case Tag::kList: delete heap<std::vector<std::string>>(); break;
+    case Tag::kList: delete heap<ListItems>(); break;
     default: break;
   }
 }
@@ -32,7 +42,7 @@ SlotValue::SlotValue(const SlotValue& other) : size_(other.size_), tag_(other.ta
   switch (tag_) {
     case Tag::kLongText: set_heap(new std::string(*other.heap<std::string>())); break;
     case Tag::kNumberLongUnits: set_heap(new LongUnits(*other.heap<LongUnits>())); break;
-    case Tag::kList: set_heap(new std::vector<std::string>(*other.heap<std::vector<std::string>>())); break;
+    case Tag::kList: set_heap(new ListItems(other.heap<ListItems>()->items)); break;
     default: std::memcpy(bytes_, other.bytes_, sizeof bytes_); break;
   }
 }
@@ -86,7 +96,7 @@ SlotValue SlotValue::number(double number, std::string_view units) {
 SlotValue SlotValue::list(std::vector<std::string> items) {
   SlotValue value;
   value.tag_ = Tag::kList;
-  value.set_heap(new std::vector<std::string>(std::move(items)));
+  value.set_heap(new ListItems(std::move(items)));
   return value;
 }
 
@@ -127,7 +137,20 @@ std::string_view SlotValue::units() const {
 
 const std::vector<std::string>& SlotValue::GetList() const {
   static const std::vector<std::string> kNone;
-  return tag_ == Tag::kList ? *heap<std::vector<std::string>>() : kNone;
+  return tag_ == Tag::kList ? heap<ListItems>()->items : kNone;
+}
+
+void SlotValue::append_to_list(std::string_view item) {
+  if (tag_ != Tag::kList) return;
+  ListItems& list = *heap<ListItems>();
+  list.items.emplace_back(item);
+  list.positions.appended(list.items.size() - 1, list.text_at());
+}
+
+bool SlotValue::list_has(std::string_view item) const {
+  if (tag_ != Tag::kList) return false;
+  const ListItems& list = *heap<ListItems>();
+  return list.positions.find(list.items.size(), item, list.text_at()) != PositionIndex::kNone;
 }
 
 SlotValue::operator CvkSlot() const {

@@ -72,6 +72,11 @@ class SlotValue {
   std::string Units() const { return std::string(units()); }
   // The items of a list (none for other kinds).
   const std::vector<std::string>& GetList() const;
+  // Adds an item at the end of a list, in place.
+  void append_to_list(std::string_view item);
+  // True when a list has an item equal to `item`, ignoring letter case: a
+  // long list is looked up through an index kept with it.
+  bool list_has(std::string_view item) const;
 
   operator CvkSlot() const;  // NOLINT: a copy as the host's value
 
@@ -83,8 +88,9 @@ class SlotValue {
     kNumber,             // the double in bytes_[0, 8)
     kNumberShortUnits,   // the double, then the units in bytes_[8, 8 + size_)
     kNumberLongUnits,    // a LongUnits on the heap
-    kList,               // a std::vector<std::string> on the heap
+    kList,               // a ListItems on the heap
   };
+  struct ListItems;
   struct LongUnits {
     double number;
     std::string units;

@@ -185,4 +185,54 @@ class PositionIndex {
   std::size_t size_ = 0;
 };
 
+// Finds texts among the items of a sequence its owner keeps, ignoring letter
+// case: a short sequence is scanned; a long one gets a hashed index of the
+// first position of each folded text on its first look-up, which appends keep
+// up to date. `text_at(position)` gives an item's text.
+class FoldedPositions {
+ public:
+  static constexpr std::size_t kScanned = 16;  // sequences this short are scanned
+
+  // Position of the first item equal to `text` ignoring letter case, or kNone.
+  template <typename TextAt>
+  std::uint32_t find(std::size_t size, std::string_view text, TextAt&& text_at) const {
+    if (size <= kScanned) {
+      for (std::size_t i = 0; i < size; ++i) {
+        if (equal_folded(text_at(i), text)) return static_cast<std::uint32_t>(i);
+      }
+      return PositionIndex::kNone;
+    }
+    if (!indexed_) {
+      for (std::size_t i = 0; i < size; ++i) add(i, text_at);
+      indexed_ = true;
+    }
+    return index_.find(hash_folded(text), [&](std::uint32_t at) { return equal_folded(text_at(at), text); });
+  }
+  // The item at `position` was appended.
+  template <typename TextAt>
+  void appended(std::size_t position, TextAt&& text_at) {
+    if (indexed_) add(position, text_at);
+  }
+  // The items changed otherwise: the index is built afresh when needed.
+  void clear() {
+    index_.clear();
+    indexed_ = false;
+  }
+
+ private:
+  // Indexes the item unless an earlier one has the same folded text.
+  template <typename TextAt>
+  void add(std::size_t position, TextAt& text_at) const {
+    const std::string_view text = text_at(position);
+    const std::uint64_t hash = hash_folded(text);
+    auto same = [&](std::uint32_t at) { return equal_folded(text_at(at), text); };
+    if (index_.find(hash, same) == PositionIndex::kNone) {
+      index_.insert(hash, static_cast<std::uint32_t>(position));
+    }
+  }
+
+  mutable PositionIndex index_;
+  mutable bool indexed_ = false;
+};
+
 }  // namespace tw::standin

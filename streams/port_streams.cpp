@@ -100,12 +100,7 @@ void add_to_list_slot(std::string_view object, std::string_view slot, std::strin
 }
 
 bool list_slot_names(const CvkValueObject& object, std::string_view slot, std::string_view value) {
-  CvkSlot entries;
-  if (!object.GetValueWithInheritance(slot, entries)) return false;
-  for (const std::string& entry : slot_entries(entries)) {
-    if (equals_ignoring_case(entry, value)) return true;
-  }
-  return false;
+  return object.HasEntryWithInheritance(slot, value);
 }
 
 bool add_to_list_slot_once(CvkValueObject& object, std::string_view slot, std::string_view value) {

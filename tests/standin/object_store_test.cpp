@@ -109,6 +109,42 @@ TEST(ObjectStore, AppendTurnsTextOrEmptyIntoList) {
   ASSERT_TRUE(r.slot("T-1", "New")->IsList());
 }
 
+// A list keeps its index of entries through appends, copies and every
+// length: short lists are scanned, long ones looked up.
+TEST(ObjectStore, ListEntriesAreFoundInPlaceIgnoringCase) {
+  for (int length : {3, 40}) {
+    SCOPED_TRACE(length);
+    Report r;
+    std::vector<std::string> names;
+    for (int i = 0; i < length; ++i) names.push_back("Stream-" + std::to_string(i));
+    r.object("BASE").set_list("Inherited", {"FROM-BASE"});
+    r.object("T-1").inherits("BASE").set_list("Exit Stream", names).set("Single", "Only One")
+        .set("Stage", 12.0, "").set_empty("Empty");
+    CvkGenericObject block(r.project(), "", "T-1");
+    EXPECT_TRUE(block.HasEntryWithInheritance("EXIT STREAM", "STREAM-0"));
+    EXPECT_TRUE(block.HasEntryWithInheritance("Exit Stream", names.back()));
+    EXPECT_FALSE(block.HasEntryWithInheritance("Exit Stream", "Stream-"));
+    EXPECT_FALSE(block.HasEntryWithInheritance("Exit Stream", "Appended"));
+    block.SetValue("Exit Stream", "Appended", 1);
+    EXPECT_TRUE(block.HasEntryWithInheritance("Exit Stream", "appended"));
+    EXPECT_EQ(r.list("T-1", "Exit Stream").size(), names.size() + 1);
+    CvkGenericObject copy(r.project(), "", "COPY", 1);
+    CvkSlot whole;
+    ASSERT_TRUE(block.GetValue("Exit Stream", whole));
+    copy.SetValue("Exit Stream", whole);
+    copy.SetValue("Exit Stream", "Copied", 1);
+    EXPECT_TRUE(copy.HasEntryWithInheritance("Exit Stream", "COPIED"));
+    EXPECT_FALSE(block.HasEntryWithInheritance("Exit Stream", "Copied"));
+
+    EXPECT_TRUE(block.HasEntryWithInheritance("Single", "ONLY ONE"));
+    EXPECT_FALSE(block.HasEntryWithInheritance("Single", "Only"));
+    EXPECT_TRUE(block.HasEntryWithInheritance("Stage", "12"));
+    EXPECT_TRUE(block.HasEntryWithInheritance("Inherited", "from-base"));
+    EXPECT_FALSE(block.HasEntryWithInheritance("Empty", ""));
+    EXPECT_FALSE(block.HasEntryWithInheritance("Missing", ""));
+  }
+}
+
 TEST(ObjectStore, InheritanceFillsMissingAndEmptySlots) {
   Report r;
   r.object("DEFAULTS").set("ITEM MODEL", "RADFRAC").set("STAGE DUTY UNITS", "BTU/H");
