@@ -2,22 +2,9 @@
 
 #include "column/stage_profiles.h"
 #include "common/call_context.h"
+#include "common/slot_text.h"
 
 namespace tw {
-
-namespace {
-
-// The key of a stage text: its ASCII letters in upper case, as stage texts
-// are compared.
-std::string stage_key(std::string_view stage) {
-  std::string key(stage);
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
-}
-
-}  // namespace
 
 ExtraStageRecords::ExtraStageRecords(const CvkValueObject& tower) : tower_(tower) {
   if (!tower.IsValid()) return;
@@ -34,13 +21,13 @@ ExtraStageRecords::ExtraStageRecords(const CvkValueObject& tower) : tower_(tower
     if (!record.IsValid()) continue;
     CvkSlot record_stage;
     if (!record.GetValue("PA STAGE NUM", record_stage)) continue;
-    by_stage_[stage_key(slot_to_text(record_stage))].push_back(std::move(record_name));
+    by_stage_[folded_text(slot_to_text(record_stage))].push_back(std::move(record_name));
   }
 }
 
 int ExtraStageRecords::value(std::string_view stage, std::string_view slot, double& out) const {
   if (!listed_ || stage.empty() || slot.empty()) return 0;
-  const auto found = by_stage_.find(stage_key(stage));
+  const auto found = by_stage_.find(folded_text(stage));
   if (found != by_stage_.end()) {
     for (const std::string& record_name : found->second) {
       if (open_beside(tower_, record_name).GetValue(slot, out)) break;

@@ -32,6 +32,10 @@ std::string trim_trailing_blanks(std::string_view text);
 std::string integer_text(double value);
 
 bool equals_ignoring_case(std::string_view a, std::string_view b);
+// The text with its ASCII letters in upper case: two texts are equal ignoring
+// case exactly when their folded texts are equal, so an index of texts
+// compared so is keyed by them.
+std::string folded_text(std::string_view text);
 // True when `text`'s first characters equal `prefix`, ignoring letter case.
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix);
 

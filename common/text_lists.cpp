@@ -30,6 +30,28 @@ void for_each_item(std::string_view text_list, Each&& each) {
 
 }  // namespace
 
+TextListItems::TextListItems(std::string_view text_list) {
+  for_each_item(text_list, [&](std::string_view item) {
+    items_.push_back(item);
+    return true;
+  });
+}
+
+void TextListItems::item(std::size_t index, std::string& out) const {
+  if (index < items_.size()) out = std::string(items_[index]);
+}
+
+int TextListItems::item_equals(std::size_t index, std::string_view value) const {
+  double wanted = 0.0;
+  if (convert_todouble(value, wanted) != 0) return 0;
+  // An item past the end of the list (or past the items read) counts as 0.
+  std::string_view item;
+  if (index < static_cast<std::size_t>(kMaxComparedItems) && index < items_.size()) {
+    item = items_[index];
+  }
+  return stage_number(item) == wanted ? 1 : 0;
+}
+
 void text_list_item(int index, std::string_view text_list, std::string& out) {
   if (index < 0) return;
   int position = 0;
@@ -41,12 +63,9 @@ void text_list_item(int index, std::string_view text_list, std::string& out) {
 }
 
 int text_list_item_equals(int index, std::string_view text_list, std::string_view value) {
-  double wanted = 0.0;
-  if (convert_todouble(value, wanted) != 0) return 0;
-  // An item past the end of the list (or past the items read) counts as 0.
-  std::string item;
-  if (index < kMaxComparedItems) text_list_item(index, text_list, item);
-  return stage_number(item) == wanted ? 1 : 0;
+  // A negative index is past every end.
+  const std::size_t position = index < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(index);
+  return TextListItems(text_list).item_equals(position, value);
 }
 
 void text_list_max_stage(std::string_view text_list, std::string& out) {

@@ -9,10 +9,32 @@
 //   text_list_item_equals(1, "1\n5\n12", "5.0");         // 1
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tw {
+
+// The items of a packed list, split once, for a step that reads them by
+// position in a loop: each read then costs the item, not the list before it.
+// Views into the text, which must outlive them.
+//
+//   const TextListItems stages(stage_text);
+//   for (std::size_t i = 0; i < names.size(); ++i) {
+//     if (stages.item_equals(i, "1") == 1) { ... }
+//   }
+class TextListItems {
+ public:
+  explicit TextListItems(std::string_view text_list);
+  // As text_list_item: `out` is left alone past the end.
+  void item(std::size_t index, std::string& out) const;
+  // As text_list_item_equals.
+  int item_equals(std::size_t index, std::string_view value) const;
+
+ private:
+  std::vector<std::string_view> items_;
+};
 
 // Copies the item at the 0-based `index` into `out`; `out` is left alone when
 // the list is shorter.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -17,21 +19,26 @@ namespace tw {
 namespace {
 
 // The slots of a table object, loaded by name, with look-ups by slot name
-// that ignore letter case as slot names do.
+// that ignore letter case as slot names do, through an index of the first
+// row of each name built at loading.
 struct Table {
   CStrList names;
   CStrList values;
+  std::unordered_map<std::string, std::size_t> first_row;  // by folded name
 
   bool load(const CvkODB& database, std::string_view name) {
-    return database.LoadAllSlots(name, names, values) != 0;
+    if (database.LoadAllSlots(name, names, values) == 0) return false;
+    first_row.clear();
+    for (std::size_t i = 0; i < names.GetCount() && i < values.GetCount(); ++i) {
+      first_row.emplace(folded_text(names[i]), i);
+    }
+    return true;
   }
   std::size_t rows() const { return names.GetCount(); }
   // The value of the slot `name`, or null.
   const std::string* value_of(std::string_view name) const {
-    for (std::size_t i = 0; i < names.GetCount() && i < values.GetCount(); ++i) {
-      if (equals_ignoring_case(names[i], name)) return &values[i];
-    }
-    return nullptr;
+    const auto found = first_row.find(folded_text(name));
+    return found == first_row.end() ? nullptr : &values[found->second];
   }
 };
 
@@ -76,24 +83,34 @@ int collect_section_streams(const CvkValueObject& block, std::string_view sectio
   for (const std::string* name : {&sections_name, &stages_name, &types_name}) {
     if (database.ObjectExists(*name) == 0) return 0;
   }
-  Table sections_table, stages_table, types_table;
-  if (!sections_table.load(database, sections_name)) return 0;
-  const std::size_t n = sections_table.rows();
-  if (!stages_table.load(database, stages_name) || stages_table.rows() != n) return 0;
-  if (!types_table.load(database, types_name) || types_table.rows() != n) return 0;
+  // The sections are scanned; the stage and type of a stream of the section
+  // are read from their tables by the stream's name.
+  CStrList sections_names, sections_values;
+  if (database.LoadAllSlots(sections_name, sections_names, sections_values) == 0) return 0;
+  const std::size_t n = sections_names.GetCount();
+  CvkGenericObject stages_table = open_beside(block, stages_name);
+  CvkGenericObject types_table = open_beside(block, types_name);
+  for (const CvkGenericObject* table : {&stages_table, &types_table}) {
+    CStrList rows;
+    if (table->GetSlots(rows) == 0 || rows.GetCount() != n) return 0;
+  }
 
-  for (std::size_t i = 0; i < n && i < sections_table.values.GetCount(); ++i) {
-    const std::string& stream = sections_table.names[i];
-    const std::string* type = types_table.value_of(stream);
-    if (!equals_ignoring_case(sections_table.values[i], section) || type == nullptr ||
-        !equals_ignoring_case(*type, "MATERIAL") || list_has(streams, stream)) {
+  std::unordered_set<std::string> listed;  // folded names of `streams`
+  for (const std::string& stream : streams) listed.insert(folded_text(stream));
+  for (std::size_t i = 0; i < n && i < sections_values.GetCount(); ++i) {
+    if (!equals_ignoring_case(sections_values[i], section)) continue;
+    const std::string& stream = sections_names[i];
+    // A row without a value reads as an empty text, as a loaded table gives it.
+    std::string type;
+    types_table.GetValue(stream, type);
+    if (!equals_ignoring_case(type, "MATERIAL") || !listed.insert(folded_text(stream)).second) {
       continue;
     }
     streams.Add(stream);
-    const std::string* stage = stages_table.value_of(stream);
-    const CvkSlot stage_value = slot_from_text(stage == nullptr ? "" : *stage);
-    stages.Add(stage_value.IsNumber() ? stage_text(stage_value.GetNumber())
-                                      : (stage == nullptr ? "" : *stage));
+    std::string stage;
+    stages_table.GetValue(stream, stage);
+    const CvkSlot stage_value = slot_from_text(stage);
+    stages.Add(stage_value.IsNumber() ? stage_text(stage_value.GetNumber()) : stage);
   }
   return 1;
 }

@@ -34,11 +34,12 @@ PhaseFlow exit_stream_phase_flow(std::string_view block, std::string_view stage,
     names.push_back(exits.GetText());
   }
 
+  const TextListItems stage_items(stages);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i].empty()) continue;
     CvkSimCaseObject stream = open_stream(names[i]);
     if (!stream.IsValid()) continue;
-    if (text_list_item_equals(static_cast<int>(i), stages, stage) == 0) continue;
+    if (stage_items.item_equals(i, stage) == 0) continue;
 
     double vapour_fraction = 0.0;
     stream.GetValueWithInheritance("VAPOR FRACTION", vapour_fraction);

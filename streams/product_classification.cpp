@@ -52,8 +52,8 @@ double vapour_fraction_of(const CvkValueObject& stream) {
   return vapour_fraction;
 }
 
-bool at_stage(std::size_t position, const std::string& stages, std::string_view stage) {
-  return text_list_item_equals(static_cast<int>(position), stages, stage) == 1;
+bool at_stage(std::size_t position, const TextListItems& stages, std::string_view stage) {
+  return stages.item_equals(position, stage) == 1;
 }
 
 // A top-stage stream by its vapour fraction: vapour product, else liquid product.
@@ -128,12 +128,13 @@ void determine_column_products(std::string_view block) {
 void classify_products_type1(std::string_view block_name) {
   CvkGenericObject block = open_by_name(block_name);
   if (!block.IsValid()) return;
-  std::string stages;
-  if (object_slot_text(block_name, "Exit Stream Stage", stages) == 0) return;
+  std::string stage_list;
+  if (object_slot_text(block_name, "Exit Stream Stage", stage_list) == 0) return;
   std::string bottom_stage;
-  text_list_max_stage(stages, bottom_stage);
+  text_list_max_stage(stage_list, bottom_stage);
   std::vector<std::string> names;
   if (!read_exit_list(block, NumberEntry::kHostText, names)) return;
+  const TextListItems stages(stage_list);
 
   CStrList draws;
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -162,10 +163,11 @@ void classify_products_type1(std::string_view block_name) {
 void classify_products_type45(std::string_view block_name) {
   CvkGenericObject block = open_by_name(block_name);
   if (!block.IsValid()) return;
-  std::string stages;
-  if (object_slot_text(block_name, "Exit Stream Stage", stages) == 0) return;
+  std::string stage_list;
+  if (object_slot_text(block_name, "Exit Stream Stage", stage_list) == 0) return;
   std::vector<std::string> names;
   if (!read_exit_list(block, NumberEntry::kNone, names)) return;
+  const TextListItems stages(stage_list);
 
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i].empty()) continue;
@@ -179,14 +181,16 @@ void classify_products_type45(std::string_view block_name) {
 void classify_products_type6(std::string_view block_name) {
   CvkGenericObject block = open_by_name(block_name);
   if (!block.IsValid()) return;
-  std::string stages;
-  if (object_slot_text(block_name, "Exit Stream Stage", stages) == 0) return;
-  std::string phases;
-  if (object_slot_text(block_name, "Exit Stream Phase", phases) == 0) return;
+  std::string stage_list;
+  if (object_slot_text(block_name, "Exit Stream Stage", stage_list) == 0) return;
+  std::string phase_list;
+  if (object_slot_text(block_name, "Exit Stream Phase", phase_list) == 0) return;
   std::string bottom_stage;
-  text_list_max_stage(stages, bottom_stage);
+  text_list_max_stage(stage_list, bottom_stage);
   std::vector<std::string> names;
   if (!read_exit_list(block, NumberEntry::kInteger, names)) return;
+  const TextListItems stages(stage_list);
+  const TextListItems phases(phase_list);
 
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
@@ -195,7 +199,7 @@ void classify_products_type6(std::string_view block_name) {
     if (stream.IsValid() && at_stage(i, stages, "1")) {
       // A stream without a phase label of its own goes by its vapour fraction.
       std::string phase;
-      text_list_item(static_cast<int>(i), phases, phase);
+      phases.item(i, phase);
       if (equals_ignoring_case(phase, "Water")) {
         block.SetValue("Overhead water product", name);
       } else if (equals_ignoring_case(phase, "Liquid")) {
