@@ -1,6 +1,7 @@
 #include "column/stage_locations.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "common/stage_numbers.h"
 #include "common/call_context.h"
@@ -42,6 +43,46 @@ bool load_stage_labels(const CvkValueObject& block, std::string_view profile_slo
   std::string profile_name;
   if (!block.GetValueWithInheritance(profile_slot, profile_name)) return false;
   return open_by_name(profile_name).GetSlots(labels) != 0;
+}
+
+// What the type 1 and type 3 stage searches read of a block's "STAGE
+// PRESSURE" profile: how many labels it has, whether one is "SUBC", and the
+// highest whole stage number of a label. Every stream a column driver makes
+// searches the column's stages again, so the summary is kept for the rest of
+// the call under the profile's name: no step writes a "STAGE PRESSURE"
+// profile (the subcooled repair renames labels of flow profiles only), and
+// the block's slots the searches also read are read afresh each time.
+struct LabelSummary {
+  bool loaded = false;  // the profile was found and read
+  std::size_t count = 0;
+  bool subcooled = false;
+  int top = 0;
+};
+
+const LabelSummary& pressure_labels(const CvkValueObject& block) {
+  static unsigned long call = 0;
+  static std::unordered_map<std::string, LabelSummary> summaries;
+  if (call != call_context().call) {
+    summaries.clear();
+    call = call_context().call;
+  }
+  static const LabelSummary kMissing;
+  std::string profile_name;
+  if (!block.GetValueWithInheritance("STAGE PRESSURE", profile_name)) return kMissing;
+  auto [found, added] = summaries.try_emplace(profile_name);
+  LabelSummary& summary = found->second;
+  if (!added) return summary;
+  CStrList labels;
+  if (open_by_name(profile_name).GetSlots(labels) == 0) return summary;
+  summary.loaded = true;
+  summary.count = labels.GetCount();
+  for (const std::string& label : labels) {
+    if (label.empty()) continue;
+    if (same_text_ignoring_case(label, "SUBC")) summary.subcooled = true;
+    int number = truncate_stage_number(stage_number(label));
+    if (number > summary.top) summary.top = number;
+  }
+  return summary;
 }
 
 bool contains(std::string_view text, std::string_view part) {
@@ -88,18 +129,15 @@ int find_column_stages(std::string_view block, ColumnStages& stages) {
 void find_stages_type1(std::string_view block, ColumnStages& stages) {
   CvkSimCaseObject column = open_block(block);
   if (!column.IsValid()) return;
-  CStrList labels;
-  if (!load_stage_labels(column, "STAGE PRESSURE", labels)) return;
+  const LabelSummary& labels = pressure_labels(column);
+  if (!labels.loaded) return;
 
-  int top = 0;
-  for (const std::string& label : labels) {
-    status_write(15, 3, "Obtained column stage number.");
-    status_write(15, 3, "Checking stage.");
-    if (label.empty()) continue;
-    if (same_text_ignoring_case(label, "SUBC")) stages.reflux = "SUBC";
-    int number = truncate_stage_number(stage_number(label));
-    if (number > top) top = number;
-  }
+  // Each label is checked in turn, two status lines each.
+  static constexpr StatusLine kStageLines[] = {{15, 3, "Obtained column stage number."},
+                                               {15, 3, "Checking stage."}};
+  status_write_repeated(kStageLines, 2, labels.count);
+  if (labels.subcooled) stages.reflux = "SUBC";
+  const int top = labels.top;
 
   double number = 0.0;
   if (column.GetValue("Reboiler exit vapor fraction", number)) {
@@ -132,10 +170,10 @@ void find_stages_type3(std::string_view block, ColumnStages& stages) {
   if (!column.IsValid()) return;
   double reported_stages = 0.0;
   bool has_stage_count = column.GetValueWithInheritance("Number of stages", reported_stages);
-  CStrList labels;
-  if (!load_stage_labels(column, "STAGE PRESSURE", labels)) return;
+  const LabelSummary& labels = pressure_labels(column);
+  if (!labels.loaded) return;
 
-  long entries = static_cast<long>(labels.GetCount());
+  long entries = static_cast<long>(labels.count);
   // Without a reported stage count the profile's own entries give the bottom.
   if (has_stage_count && static_cast<double>(entries) > reported_stages) {
     int bottom = truncate_stage_number(reported_stages);

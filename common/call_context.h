@@ -28,6 +28,9 @@ struct CallContext {
   CvkSimCase* simulator_info = nullptr;
   CvkSimCaseObject* flowsheet_area = nullptr;
   std::string simulator_file;  // file name of `simulator_info`, kept across calls
+  // Counts the calls: what a step keeps for the rest of its call (read once,
+  // used by several steps) is known by the call it was read in.
+  unsigned long call = 0;
 };
 
 // The module-wide call context (the library is not reentrant).

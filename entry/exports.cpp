@@ -67,6 +67,7 @@ bool is_usable(const CvkBaseObject* object) { return object != nullptr && object
 const char* enter_call_context(CvkBase* project, CvkSimCase* simulator_info,
                                CvkSimCaseObject* flowsheet_area) {
   CallContext& ctx = call_context();
+  ++ctx.call;
   ctx.project = project;
   ctx.simulator_info = simulator_info;
   ctx.flowsheet_area = flowsheet_area;

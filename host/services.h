@@ -83,6 +83,15 @@ int units_get_unit_type();
 void status_init(std::string_view title, std::string_view line2, std::string_view line3);
 // `code` 4: headline; 3: the current step.
 void status_write(int percent, int code, std::string_view text);
+// The lines written in turn, `times` times over: the same as that many
+// status_write calls, for a step that writes the same lines stage after
+// stage, which the host records with their counts.
+struct StatusLine {
+  int percent;
+  int code;
+  std::string_view text;
+};
+void status_write_repeated(const StatusLine* lines, std::size_t count, std::size_t times);
 void status_close();
 
 // A message to the user. The format is always a literal.

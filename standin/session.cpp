@@ -204,6 +204,30 @@ void Session::record_status(int percent, int code, std::string_view text) {
   if (on_status) on_status(*line.line);
 }
 
+void Session::record_status_repeated(const StatusLine* lines, std::size_t count,
+                                     std::size_t times) {
+  if (lines == nullptr || count == 0 || times == 0) return;
+  for (std::size_t i = 0; i < count; ++i) record_status(lines[i].percent, lines[i].code, lines[i].text);
+  if (on_status) {
+    for (std::size_t round = 1; round < times; ++round) {
+      for (std::size_t i = 0; i < count; ++i) {
+        record_status(lines[i].percent, lines[i].code, lines[i].text);
+      }
+    }
+    return;
+  }
+  // The first round numbered the lines and placed them in the run's counts.
+  const std::vector<std::uint32_t> numbers(status_.end() - static_cast<std::ptrdiff_t>(count),
+                                           status_.end());
+  status_.reserve(status_.size() + count * (times - 1));
+  for (std::size_t round = 1; round < times; ++round) {
+    status_.insert(status_.end(), numbers.begin(), numbers.end());
+  }
+  for (std::uint32_t number : numbers) {
+    run_status_[run_position_[number] - 1].count += times - 1;
+  }
+}
+
 std::vector<StatusRecord> Session::status() const {
   std::vector<StatusRecord> lines;
   lines.reserve(status_.size());

@@ -169,6 +169,10 @@ class Session : public CvkUserInstance {
 
   // ---- Records ----
   void record_status(int percent, int code, std::string_view text);
+  // The lines recorded in turn, `times` times over, as that many
+  // record_status calls would; without a caller watching each line, the
+  // repeats after the first round only count.
+  void record_status_repeated(const StatusLine* lines, std::size_t count, std::size_t times);
   void record_message(MessageRecord message);
   void record_warning(std::string text);
   // Why the library leaves the current run's block untouched; the first reason counts.

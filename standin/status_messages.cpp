@@ -17,6 +17,12 @@ void status_write(int percent, int code, std::string_view text) {
   if (tw::standin::Session* session = current_session()) session->record_status(percent, code, text);
 }
 
+void status_write_repeated(const StatusLine* lines, std::size_t count, std::size_t times) {
+  if (tw::standin::Session* session = current_session()) {
+    session->record_status_repeated(lines, count, times);
+  }
+}
+
 void status_close() {}
 
 void m_printf(const char* format, ...) {

@@ -177,6 +177,14 @@ TEST(ReportFile, StatusLinesAreCountedUnlessTheTrailIsKept) {
     }
     status_write(16, 3, "Checking stage.");
   };
+  // The same lines given once with their count of repeats.
+  auto repeated_search = [](CvkBase*, CvkSimCase*, CvkSimCaseObject*, const char*, std::int32_t,
+                            HostList*) {
+    static constexpr StatusLine kLines[] = {{15, 3, "Obtained column stage number."},
+                                            {15, 3, "Checking stage."}};
+    status_write_repeated(kLines, 2, 3);
+    status_write(16, 3, "Checking stage.");
+  };
   // The status member of the run entry that starts at or after `from`.
   auto status_of = [](const std::string& out, std::size_t from = 0) {
     std::size_t start = out.find("\"status\"", from);
@@ -197,26 +205,33 @@ TEST(ReportFile, StatusLinesAreCountedUnlessTheTrailIsKept) {
     return out;
   };
 
-  auto counted = load_report_text(kReport);
-  counted->run("T-101", 0, stage_search);
-  counted->run("T-101", 0, stage_search);  // each run counts its own lines
-  const std::string counted_out = write_report_text(*counted);
-  const std::string expected = "\"status\":[" + line(15, "Obtained column stage number.", 3) + "," +
-                               line(15, "Checking stage.", 3) + "," + line(16, "Checking stage.", 1) +
-                               "],";
-  EXPECT_EQ(compact(status_of(counted_out)), expected);
-  EXPECT_EQ(compact(status_of(counted_out, counted_out.find("\"warnings\""))), expected);
-  EXPECT_EQ(counted->status().size(), 7u) << "the session still has every line of the last run";
+  for (auto search : {+stage_search, +repeated_search}) {
+    auto counted = load_report_text(kReport);
+    counted->run("T-101", 0, search);
+    counted->run("T-101", 0, search);  // each run counts its own lines
+    const std::string counted_out = write_report_text(*counted);
+    const std::string expected = "\"status\":[" + line(15, "Obtained column stage number.", 3) + "," +
+                                 line(15, "Checking stage.", 3) + "," + line(16, "Checking stage.", 1) +
+                                 "],";
+    EXPECT_EQ(compact(status_of(counted_out)), expected);
+    EXPECT_EQ(compact(status_of(counted_out, counted_out.find("\"warnings\""))), expected);
+    EXPECT_EQ(counted->status().size(), 7u) << "the session still has every line of the last run";
 
-  auto trail = load_report_text(kReport);
-  trail->keep_status_trail(true);
-  trail->run("T-101", 0, stage_search);
-  std::string every_line = "\"status\":[";
-  for (int stage = 0; stage < 3; ++stage) {
-    every_line += line(15, "Obtained column stage number.", 1) + "," + line(15, "Checking stage.", 1) + ",";
+    auto trail = load_report_text(kReport);
+    trail->keep_status_trail(true);
+    trail->run("T-101", 0, search);
+    std::string every_line = "\"status\":[";
+    for (int stage = 0; stage < 3; ++stage) {
+      every_line += line(15, "Obtained column stage number.", 1) + "," + line(15, "Checking stage.", 1) + ",";
+    }
+    every_line += line(16, "Checking stage.", 1) + "],";
+    EXPECT_EQ(compact(status_of(write_report_text(*trail))), every_line);
+    std::vector<std::string> seen;
+    auto watched = load_report_text(kReport);
+    watched->on_status = [&](const tw::standin::StatusRecord& written) { seen.push_back(written.text); };
+    watched->run("T-101", 0, search);
+    EXPECT_EQ(seen.size(), 7u) << "a watcher sees every line";
   }
-  every_line += line(16, "Checking stage.", 1) + "],";
-  EXPECT_EQ(compact(status_of(write_report_text(*trail))), every_line);
 }
 
 TEST(ReportFile, MalformedReportsNameThePlace) {

@@ -67,10 +67,22 @@ ObjectBuilder& ObjectBuilder::display_name(std::string_view name) {
 
 // ---- Report -------------------------------------------------------------------
 
+namespace {
+
+// Numbers the call context as a new call of the library: what the library
+// keeps for the rest of a call is not taken into the next report or step.
+void start_call() {
+  static unsigned long calls = 0;
+  tw::call_context().call = ++calls;
+}
+
+}  // namespace
+
 Report::Report(SimulatorType type) : impl_(new Impl) {
   impl_->session->settings().simulator_type = type.value;
   standin::make_current(impl_->session.get());
   tw::call_context() = tw::CallContext{};
+  start_call();
 }
 
 Report::~Report() {
@@ -131,6 +143,7 @@ HostList* Report::created_objects() { return impl_->session->created_objects(); 
 standin::Session& Report::session() { return *impl_->session; }
 
 void Report::enter() {
+  start_call();
   tw::CallContext& context = tw::call_context();
   context.project = project();
   context.simulator_info = simulator_case();
