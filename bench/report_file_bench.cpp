@@ -4,6 +4,13 @@
 // against a script and the floor).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "bench/report_generator.h"
 #include "tw_init/tw_init.h"
 #include "standin/report_file.h"
@@ -123,5 +130,48 @@ void BM_PreprocessColumn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreprocessColumn)->Arg(120)->Arg(1200)->Unit(benchmark::kMicrosecond);
+
+// A column or block of 2,100 stages with N side items of one kind, made by
+// bench/tools/gen_side.py from the examples: the preprocessing of all its
+// blocks should grow linearly with N (1,000 items cost about ten times 100).
+const char* const kSideKinds[] = {"t1mix", "t3ss", "t3wd", "t3pa", "mc"};
+
+std::string side_report(const char* kind, int items) {
+  const std::string out = (std::filesystem::temp_directory_path() /
+                           ("tw-bench-side-" + std::string(kind) + "-" + std::to_string(items) + ".json"))
+                              .string();
+  const std::string command = "cd '" TW_SOURCE_DIR "' && python3 bench/tools/gen_side.py " +
+                              std::string(kind) + " " + std::to_string(items) + " 2100 '" + out + "'";
+  std::ostringstream text;
+  if (std::system(command.c_str()) == 0) text << std::ifstream(out).rdbuf();
+  std::remove(out.c_str());
+  return text.str();
+}
+
+void BM_SideItems(benchmark::State& state) {
+  const char* kind = kSideKinds[state.range(0)];
+  const std::string json = side_report(kind, static_cast<int>(state.range(1)));
+  if (json.empty()) {
+    state.SkipWithError("bench/tools/gen_side.py failed (python3 needed)");
+    return;
+  }
+  state.SetLabel(kind);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto session = tw::standin::load_report_text(json);
+    state.ResumeTiming();
+    for (const tw::standin::BlockEntry& block : session->settings().blocks) {
+      session->run(block.name, block.kind, &tw_init_main_init);
+    }
+    benchmark::DoNotOptimize(session);
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SideItems)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {100, 1000}})
+    ->ArgNames({"kind", "items"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
