@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "common/slot_units.h"
 #include "column/extra_stage_records.h"
@@ -38,17 +39,30 @@ bool read_own_steam_value(const CvkValueObject& target, std::string_view slot_na
   return true;
 }
 
-// The side-stripper container of the tower that names the results object;
-// nothing when none does.
+// The side-stripper container of the tower that names the results object
+// (the first that does); nothing when none does. Each stripper of a tower
+// asks for its container, so the tower's containers are read once per call
+// into an index of their members: a container is not written while the
+// strippers are made.
 std::optional<CvkGenericObject> container_of(const CvkValueObject& results, const CvkValueObject& tower) {
-  const std::string results_name = results.ObjectName();
-  for (const std::string& name : side_stripper_containers(tower)) {
-    CvkGenericObject container = open_beside(results, name);
-    for (const std::string& member : container_members(container)) {
-      if (member == results_name) return container;
+  static unsigned long call = 0;
+  static std::unordered_map<std::string, std::unordered_map<std::string, std::string>> by_tower;
+  if (call != call_context().call) {
+    by_tower.clear();
+    call = call_context().call;
+  }
+  auto [found, added] = by_tower.try_emplace(tower.ObjectName());
+  std::unordered_map<std::string, std::string>& container_by_member = found->second;
+  if (added) {
+    for (const std::string& name : side_stripper_containers(tower)) {
+      for (std::string& member : container_members(open_beside(results, name))) {
+        container_by_member.try_emplace(std::move(member), name);
+      }
     }
   }
-  return std::nullopt;
+  const auto container = container_by_member.find(results.ObjectName());
+  if (container == container_by_member.end()) return std::nullopt;
+  return open_beside(results, container->second);
 }
 
 // The side stripper's value "<quantity> <key>" of its container, in the units

@@ -72,10 +72,11 @@ DensityTable port_densities(const CvkValueObject& owner, std::string_view port_l
     if (streams[i].empty()) continue;
     const bool has_stage = i < stages.size();
     const int number = has_stage ? stage_of(stages[i]) : 0;
-    CvkSimCaseObject stream = open_stream(streams[i], 0);
-    if (!stream.IsValid()) continue;
+    // A stream outside the stage window is passed over before it is opened.
     if (reflux && has_stage && number > kStageWindow) continue;
     if (bottoms && has_stage && std::llabs(number - stage_argument) > kStageWindow) continue;
+    CvkSimCaseObject stream = open_stream(streams[i], 0);
+    if (!stream.IsValid()) continue;
 
     double vapour_fraction = -1.0;
     std::string fraction_units;
