@@ -7,12 +7,15 @@
 namespace tw::cli {
 namespace {
 
+// "tower", "flash" or an integer, as a report's "blocks" list gives it.
 int parse_kind(const std::string& text) {
+  if (text == "tower") return 0;
+  if (text == "flash") return 1;
   int kind = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, kind);
   if (ec != std::errc() || ptr != end || text.empty()) {
-    throw CliError(kExitBadInput, "--kind needs an integer, got '" + text + "'");
+    throw CliError(kExitBadInput, "--kind is \"tower\", \"flash\" or an integer, not '" + text + "'");
   }
   return kind;
 }

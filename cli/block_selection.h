@@ -1,6 +1,6 @@
 // The blocks that `tw-init run` preprocesses, in command-line order:
 // `--tower NAME` (kind 0), `--flash NAME` (kind 1) and `--block NAME --kind N`
-// pairs, however they are interleaved.
+// pairs (N an integer, "tower" or "flash"), however they are interleaved.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ struct OptionValue {
 
 // Pairs every --block with the --kind that follows it. Throws CliError (exit
 // code 2) for a --block without --kind, a --kind without --block, or a kind
-// that is no integer.
+// that is neither "tower", "flash" nor an integer.
 std::vector<BlockRequest> select_blocks(const std::vector<OptionValue>& options);
 
 }  // namespace tw::cli

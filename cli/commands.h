@@ -21,7 +21,8 @@ struct RunOptions {
   std::string output;   // empty: beside the report (standard output for "-"); "-": standard output
   std::string out_dir;  // non-empty: every output as NAME.out.json in this folder
   std::vector<BlockRequest> blocks;  // empty: each report's own blocks
-  bool verbose = false;
+  bool verbose = false;  // every status line and every warning
+  bool quiet = false;    // only warnings, messages and errors: no summaries, no progress
   bool status_trail = false;  // run entries keep every status line in order
   bool strict = false;  // exit 1 when a block was skipped or gave messages or warnings
   bool force = false;   // replace a read-only output
@@ -38,6 +39,8 @@ struct ShowOptions {
   std::string report;
   std::string object;  // empty: list the objects
   bool json = false;
+  bool names = false;   // list only the objects' names, one a line
+  bool blocks = false;  // list only the names of the blocks (for completion)
 };
 
 struct GraphOptions {

@@ -6,8 +6,11 @@
 // subcommand and turns its errors into exit codes.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <iostream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +20,8 @@
 #include "cli/block_selection.h"
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/nearest_name.h"
+#include "cli/shown_text.h"
 #include "cli/signals.h"
 
 namespace {
@@ -59,7 +64,8 @@ void add_block_options(CLI::App& cmd, BlockOptions& o) {
   o.tower = cmd.add_option("--tower", o.towers, "Preprocess block NAME as a tower (kind 0)");
   o.flash = cmd.add_option("--flash", o.flashes, "Preprocess block NAME as a flash drum (kind 1)");
   o.block = cmd.add_option("--block", o.blocks, "Preprocess block NAME with the --kind that follows");
-  o.kind = cmd.add_option("--kind", o.kinds, "Block kind N for the --block before");
+  o.kind = cmd.add_option("--kind", o.kinds,
+                          "Block kind N for the --block before: tower, flash or an integer");
   for (CLI::Option* option : {o.tower, o.flash, o.block, o.kind}) {
     option->type_name("NAME")->allow_extra_args(false)->multi_option_policy(
         CLI::MultiOptionPolicy::TakeAll);
@@ -97,7 +103,9 @@ Subcommand add_run(CLI::App& app) {
                   "Write each report's output as NAME.out.json in folder DIR")
       ->type_name("DIR");
   add_block_options(*cmd, values->blocks);
-  cmd->add_flag("-v,--verbose", run.verbose, "Print every status line");
+  CLI::Option* verbose = cmd->add_flag("-v,--verbose", run.verbose,
+                                       "Print every status line and every warning");
+  cmd->add_flag("-q,--quiet", run.quiet, "Print only warnings and errors")->excludes(verbose);
   cmd->add_flag("--strict", run.strict,
                 "Exit 1 when a block was not preprocessed or gave a message or warning");
   cmd->add_flag("--status-trail", run.status_trail,
@@ -125,7 +133,8 @@ Subcommand add_stage_value(CLI::App& app) {
   cmd->footer(help_footer(
       "tw-init stage-value examples/column.json T-101 \"STAGE PRESSURE\" 12",
       "  0  the value was found (printed with the profile's units when known)\n"
-      "  1  the object, the profile or the stage is missing (0 is printed, a note says why)\n"
+      "  1  the object, the profile or the stage is missing (nothing is printed, a note on\n"
+      "     standard error says why)\n"
       "  2  bad usage or a report that cannot be read"));
   return {cmd, [options] { return stage_value_command(*options); }};
 }
@@ -135,7 +144,13 @@ Subcommand add_show(CLI::App& app) {
   CLI::App* cmd = app.add_subcommand("show", "Print one object's slots, or list the report's objects");
   cmd->add_option("REPORT", options->report, "Report file to read")->required();
   cmd->add_option("OBJECT", options->object, "Object to print (none: list the objects)");
-  cmd->add_flag("--json", options->json, "Print as the report format writes it");
+  CLI::Option* json = cmd->add_flag("--json", options->json, "Print as the report format writes it");
+  CLI::Option* names =
+      cmd->add_flag("--names", options->names, "List only the objects' names, one a line")->excludes(json);
+  cmd->add_flag("--blocks", options->blocks,
+                "List only the blocks' names: the report's blocks and the objects with an ITEM MODEL")
+      ->excludes(json)
+      ->excludes(names);
   cmd->footer(help_footer("tw-init show column.out.json T-101 --json",
                           "  0  printed\n  2  bad usage, a report that cannot be read, or no such object"));
   return {cmd, [options] { return show_command(*options); }};
@@ -211,9 +226,31 @@ Subcommand add_table(CLI::App& app) {
           }};
 }
 
+// A first word that is no subcommand, named with the subcommand it most
+// likely meant; the parser would only say that a subcommand is required.
+std::optional<int> check_subcommand_name(const CLI::App& app, int argc, char** argv) {
+  std::vector<std::string> names;
+  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+    names.push_back(sub->get_name());
+  }
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word.empty() || word[0] == '-') continue;  // the program's own options take no values
+    if (std::find(names.begin(), names.end(), word) != names.end()) return std::nullopt;
+    const std::string nearest = nearest_name(word, names);
+    std::string message = "unknown command " + shown_in_quotes(word, '\'');
+    if (!nearest.empty()) message += "; did you mean '" + nearest + "'?";
+    std::fprintf(stderr, "tw-init: %s\n", message.c_str());
+    std::fprintf(stderr, "Run 'tw-init --help' for usage.\n");
+    return kExitBadInput;
+  }
+  return std::nullopt;
+}
+
 // Parses the command line; an exit code when the program ends here (help,
 // version, or a usage error).
 std::optional<int> parse(CLI::App& app, int argc, char** argv) {
+  if (std::optional<int> unknown = check_subcommand_name(app, argc, argv)) return unknown;
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -235,19 +272,31 @@ int run_reporting_errors(const std::function<int()>& action) {
   try {
     return action();
   } catch (const CliError& e) {
-    std::fprintf(stderr, "tw-init: %s\n", e.what());
+    std::fprintf(stderr, "tw-init: %s\n", shown(e.what()).c_str());
     return e.exit_code();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "tw-init: %s\n", e.what());
+    std::fprintf(stderr, "tw-init: %s\n", shown(e.what()).c_str());
     return kExitBadInput;
   }
 }
 
-}  // namespace
+// Whatever is still buffered for standard output is written before the
+// program ends, and a failure to write it (a full disk, a closed pipe, the
+// end of /dev/full) is the output failing, as in the GNU tools: exit 3, one
+// line, unless the subcommand already said so.
+int finish_standard_output(int exit_code) {
+  std::cout.flush();
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  const int error = errno;
+  if (flushed && std::cout.good() && std::ferror(stdout) == 0) return exit_code;
+  if (exit_code == kExitOutputFailed) return exit_code;
+  std::fprintf(stderr, "tw-init: cannot write to standard output%s%s\n", error != 0 ? ": " : "",
+               error != 0 ? std::strerror(error) : "");
+  return kExitOutputFailed;
+}
 
-int main(int argc, char** argv) {
-  remove_temporary_file_on_signals();
-
+int run_program(int argc, char** argv) {
   CLI::App app("tw-init: preprocess process-simulator reports for plant cost estimation",
                "tw-init");
   describe_program(app);
@@ -259,4 +308,11 @@ int main(int argc, char** argv) {
     if (*subcommand.parser) return run_reporting_errors(subcommand.action);
   }
   return kExitBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  remove_temporary_file_on_signals();
+  return finish_standard_output(run_program(argc, argv));
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "cli/shown_text.h"
+
 namespace tw::cli {
 
 Progress::Progress(std::FILE* out, bool enabled, std::size_t width,
@@ -40,8 +42,9 @@ void Progress::clear() {
 void Progress::draw() {
   const Clock::time_point now = now_();
   if (ever_drawn_ && now - last_draw_ < kRedrawInterval) return;
-  std::string line = head_;
-  if (!detail_.empty()) line += ": " + detail_;
+  // Block names and status lines come from the report and the library.
+  std::string line = shown(head_);
+  if (!detail_.empty()) line += ": " + shown(detail_);
   if (width_ > 1 && line.size() >= width_) {
     std::size_t cut = width_ - 1;
     // Never in the middle of a UTF-8 character.

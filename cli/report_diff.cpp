@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "cli/shown_text.h"
 #include "cli/slot_format.h"
 #include "standin/object_data.h"
 
@@ -18,7 +19,7 @@ std::vector<std::pair<std::string, std::string>> printed_slots(const CvkObjectDa
   for (const standin::Slot& slot : object.slots.slots()) {
     std::string text = value_text(slot.value);
     for (const standin::Facet& facet : slot.facets()) {
-      text += " {" + facet.name + ": " + std::to_string(facet.value) + "}";
+      text += " {" + shown(facet.name) + ": " + std::to_string(facet.value) + "}";
     }
     slots.emplace_back(slot.name(), std::move(text));
   }
@@ -81,19 +82,20 @@ std::vector<ObjectDiff> diff_reports(const standin::Session& before, const stand
 std::string diff_text(const std::vector<ObjectDiff>& diffs) {
   std::string text;
   for (const ObjectDiff& diff : diffs) {
-    const std::string name = diff.object + (diff.project_stream ? " (project stream)" : "");
+    const std::string name = shown(diff.object) + (diff.project_stream ? " (project stream)" : "");
     switch (diff.presence) {
       case ObjectDiff::Presence::kBoth: text += name + "\n"; break;
       case ObjectDiff::Presence::kAdded: text += "+ " + name + " (new object)\n"; break;
       case ObjectDiff::Presence::kRemoved: text += "- " + name + " (removed object)\n"; break;
     }
     for (const SlotDiff& slot : diff.slots) {
+      const std::string slot_name = shown(slot.slot);
       switch (slot.change) {
-        case SlotDiff::Change::kAdded: text += "  + " + slot.slot + ": " + slot.after + "\n"; break;
+        case SlotDiff::Change::kAdded: text += "  + " + slot_name + ": " + slot.after + "\n"; break;
         case SlotDiff::Change::kChanged:
-          text += "  ~ " + slot.slot + ": " + slot.before + " \u2192 " + slot.after + "\n";
+          text += "  ~ " + slot_name + ": " + slot.before + " \u2192 " + slot.after + "\n";
           break;
-        case SlotDiff::Change::kRemoved: text += "  - " + slot.slot + ": " + slot.before + "\n"; break;
+        case SlotDiff::Change::kRemoved: text += "  - " + slot_name + ": " + slot.before + "\n"; break;
       }
     }
   }

@@ -3,10 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <system_error>
 
 #include "cli/cli_error.h"
@@ -16,6 +14,12 @@ namespace tw::cli {
 namespace {
 
 std::string input_name(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+// An empty file is no broken report: the reader's JSON error would say
+// "line 1, column 1", and a failed read of nothing "Success".
+CliError empty_report(const std::string& path) {
+  return CliError(kExitBadInput, input_name(path) + ": the report is empty");
+}
 
 CliError report_error(const standin::ReportError& e, const std::string& path) {
   // A file that cannot be read is named as the place already.
@@ -36,15 +40,19 @@ std::string read_input(const std::string& path) {
     if (std::cin.bad()) throw CliError(kExitBadInput, "cannot read standard input");
     return text;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (!in || !(text << in.rdbuf()) || in.bad()) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (file == nullptr) throw CliError(kExitBadInput, path + ": cannot read: " + std::strerror(errno));
+  std::string text;
+  char piece[1 << 16];
+  for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, file.get())) > 0;) text.append(piece, n);
+  if (std::ferror(file.get()) != 0) {
     throw CliError(kExitBadInput, path + ": cannot read: " + std::strerror(errno));
   }
-  return text.str();
+  return text;
 }
 
 std::unique_ptr<standin::Session> load_report_text(const std::string& text, const std::string& name) {
+  if (text.empty()) throw empty_report(name);
   try {
     return standin::load_report_text(text);
   } catch (const standin::ReportError& e) {
@@ -54,6 +62,8 @@ std::unique_ptr<standin::Session> load_report_text(const std::string& text, cons
 
 std::unique_ptr<standin::Session> load_report(const std::string& path) {
   if (path == "-") return load_report_text(read_input(path), path);
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) == 0 && !ec) throw empty_report(path);
   try {
     return standin::load_report_file(path);
   } catch (const standin::ReportError& e) {
@@ -89,6 +99,17 @@ bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code ec;
   bool same = std::filesystem::equivalent(a, b, ec);
   return !ec && same;
+}
+
+void refuse_overwriting_inputs(const std::vector<std::string>& inputs, const std::string& output,
+                               const std::string& made_from) {
+  if (output == "-") return;
+  for (const std::string& input : inputs) {
+    if (input != "-" && same_file(input, output)) {
+      const std::string of = made_from.empty() || made_from == input ? "" : " of " + input_name(made_from);
+      throw CliError(kExitBadInput, "the output " + output + of + " would overwrite the report " + input);
+    }
+  }
 }
 
 }  // namespace tw::cli

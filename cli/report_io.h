@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "standin/session.h"
 
@@ -32,8 +33,15 @@ void write_output(const std::string& text, const std::string& path);
 // run. It stays reachable, so that leak checkers do not count it.
 void keep_until_exit(std::unique_ptr<standin::Session> session);
 
-// True when both paths name the same existing file (so that the output never
-// takes the place of the report).
+// True when both paths name the same existing file (one device and inode,
+// through symbolic and hard links alike).
 bool same_file(const std::filesystem::path& a, const std::filesystem::path& b);
+// Throws CliError (exit code 2, naming both) when `output` is one of the
+// `inputs` files, so that no output ever takes the place of a file the
+// command reads; `made_from`, when given, is the input the output is made
+// from, for the message. "-" (standard input or output) is no file here.
+// Requires: called before any input is read or output written.
+void refuse_overwriting_inputs(const std::vector<std::string>& inputs, const std::string& output,
+                               const std::string& made_from = "");
 
 }  // namespace tw::cli

@@ -15,8 +15,10 @@
 #include "cli/commands.h"
 #include "cli/mass_balance.h"
 #include "cli/progress.h"
+#include "cli/repeated_warnings.h"
 #include "cli/report_io.h"
 #include "cli/run_summary.h"
+#include "cli/shown_text.h"
 #include "cli/slot_format.h"
 #include "tw_init/tw_init.h"
 #include "standin/atomic_file.h"
@@ -64,9 +66,9 @@ std::vector<std::string> output_paths(const RunOptions& options) {
       path.replace_filename(output_name(report));
       output = path.string();
     }
-    if (output != "-" && report != "-" && same_file(report, output)) {
-      throw CliError(kExitBadInput, "the output " + output + " would overwrite the report " + report);
-    }
+    // Any of the reports, not only its own: a later one would be read after
+    // an earlier one's output replaced it.
+    refuse_overwriting_inputs(reports, output, report);
     if (output != "-" && !options.force && standin::is_read_only_file(output)) {
       throw CliError(kExitOutputFailed, "the output " + output + " is read-only (--force replaces it)");
     }
@@ -100,18 +102,19 @@ void check_named_blocks(const standin::Session& session, const std::string& repo
 // Shows a message the library shows, as it occurs.
 void print_message(const std::string& block, const standin::MessageRecord& message) {
   if (message.box) {
-    std::fprintf(stderr, "%s: [%s] %s\n", block.c_str(), message.title.c_str(),
-                 message.text.c_str());
+    std::fprintf(stderr, "%s: [%s] %s\n", shown(block).c_str(), shown(message.title).c_str(),
+                 shown(message.text).c_str());
   } else {
-    std::fprintf(stderr, "%s: %s\n", block.c_str(), message.text.c_str());
+    std::fprintf(stderr, "%s: %s\n", shown(block).c_str(), shown(message.text).c_str());
   }
 }
 
 struct RunState {
   const RunOptions& options;
-  std::FILE* summary_out;
+  std::FILE* summary_out;  // null with --quiet
   Progress& progress;
   RunTotals totals;
+  RepeatedWarnings repeated;
   bool findings = false;
 };
 
@@ -131,7 +134,7 @@ void run_report(const std::string& report, const std::string& output, bool last,
   if (blocks.empty()) {
     state.progress.clear();
     std::fprintf(stderr, "tw-init: %s names no blocks; nothing to preprocess\n",
-                 report_name(report).c_str());
+                 shown(report_name(report)).c_str());
   }
 
   for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -142,14 +145,16 @@ void run_report(const std::string& report, const std::string& output, bool last,
       print_message(block.name, m);
     };
     session->on_warning = [&](const std::string& warning) {
+      if (!options.verbose && !state.repeated.admit(block.name, warning)) return;
       state.progress.clear();
-      std::fprintf(stderr, "%s: warning: %s\n", block.name.c_str(), warning.c_str());
+      std::fprintf(stderr, "%s: warning: %s\n", shown(block.name).c_str(), shown(warning).c_str());
     };
     // Status lines are shown with -v or on the progress line; otherwise
     // they are only recorded, which a column writes by the thousand.
     if (options.verbose) {
       session->on_status = [&](const standin::StatusRecord& s) {
-        std::fprintf(stderr, "%s: [%3d%%] %s\n", block.name.c_str(), s.percent, s.text.c_str());
+        std::fprintf(stderr, "%s: [%3d%%] %s\n", shown(block.name).c_str(), s.percent,
+                     shown(s.text).c_str());
       };
     } else if (state.progress.enabled()) {
       session->on_status = [&](const standin::StatusRecord& s) {
@@ -161,7 +166,9 @@ void run_report(const std::string& report, const std::string& output, bool last,
     const MassBalance balance = mass_balance_of(entry);
     if (balance.off()) session->on_warning(mass_balance_warning(balance));
     state.progress.clear();
-    std::fprintf(state.summary_out, "%s\n", summary_line(entry, &balance).c_str());
+    if (state.summary_out != nullptr) {
+      std::fprintf(state.summary_out, "%s\n", shown(summary_line(entry, &balance)).c_str());
+    }
     state.totals.add(entry, &balance);
     state.findings = state.findings || has_findings(entry, &balance);
   }
@@ -172,7 +179,9 @@ void run_report(const std::string& report, const std::string& output, bool last,
   state.progress.phase("writing " + (output == "-" ? std::string("standard output") : output));
   write_report(*session, output);
   state.progress.clear();
-  if (output != "-") std::fprintf(state.summary_out, "wrote %s\n", output.c_str());
+  if (output != "-" && state.summary_out != nullptr) {
+    std::fprintf(state.summary_out, "wrote %s\n", shown(output).c_str());
+  }
   if (last) keep_until_exit(std::move(session));
 }
 
@@ -194,13 +203,17 @@ int run_command(const RunOptions& options) {
   bool to_stdout = false;
   for (const std::string& output : outputs) to_stdout = to_stdout || output == "-";
   // Summaries go to standard output unless a report itself goes there.
-  std::FILE* summary_out = to_stdout ? stderr : stdout;
-  const bool terminal = isatty(fileno(stderr)) != 0;
+  std::FILE* summary_out = options.quiet ? nullptr : to_stdout ? stderr : stdout;
+  const bool terminal = isatty(fileno(stderr)) != 0 && !options.quiet;
   Progress progress(stderr, terminal && !options.verbose, terminal_width(fileno(stderr)));
 
-  RunState state{options, summary_out, progress, {}, false};
+  RunState state{options, summary_out, progress, {}, {}, false};
   for (std::size_t i = 0; i < options.reports.size(); ++i) {
     run_report(options.reports[i], outputs[i], i + 1 == options.reports.size(), state);
+  }
+  progress.clear();
+  for (const std::string& line : state.repeated.closing_lines()) {
+    std::fprintf(stderr, "tw-init: %s\n", shown(line).c_str());
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
   if (terminal) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/report_io.h"
+#include "cli/shown_text.h"
 #include "cli/slot_format.h"
 #include "standin/object_data.h"
 #include "standin/report_file.h"
@@ -21,17 +23,22 @@ namespace tw::cli {
 namespace {
 
 void print_slots(const CvkObjectData& data, bool project_stream) {
-  std::printf("%s%s\n", data.name.c_str(), project_stream ? "  (project stream)" : "");
+  std::printf("%s%s\n", shown(data.name).c_str(), project_stream ? "  (project stream)" : "");
   if (data.has_display_name) std::printf("  @display_name: %s\n", in_quotes(data.display_name).c_str());
   if (!data.inherits.empty()) std::printf("  @inherits: %s\n", in_quotes(data.inherits).c_str());
 
+  std::vector<std::string> names;
   std::size_t width = 0;
-  for (const standin::Slot& slot : data.slots.slots()) width = std::max(width, slot.name().size());
   for (const standin::Slot& slot : data.slots.slots()) {
-    std::string line = "  " + slot.name() + std::string(width - slot.name().size() + 2, ' ') +
-                       value_text(slot.value);
+    names.push_back(shown(slot.name()));
+    width = std::max(width, names.back().size());
+  }
+  std::size_t index = 0;
+  for (const standin::Slot& slot : data.slots.slots()) {
+    const std::string& name = names[index++];
+    std::string line = "  " + name + std::string(width - name.size() + 2, ' ') + value_text(slot.value);
     for (const standin::Facet& facet : slot.facets()) {
-      line += "  {" + facet.name + ": " + std::to_string(facet.value) + "}";
+      line += "  {" + shown(facet.name) + ": " + std::to_string(facet.value) + "}";
     }
     std::printf("%s\n", line.c_str());
   }
@@ -43,10 +50,16 @@ void print_object_list(const standin::Session& session, bool json) {
   struct Row {
     const CvkObjectData* data;
     bool project_stream;
+    std::string name;     // as shown
+    std::string display;  // as shown; "-" for none
   };
   std::vector<Row> rows;
-  for (const auto& data : session.objects()) rows.push_back({data.get(), false});
-  for (const auto& data : session.objects(true)) rows.push_back({data.get(), true});
+  for (bool project_streams : {false, true}) {
+    for (const auto& data : session.objects(project_streams)) {
+      rows.push_back({data.get(), project_streams, shown(data->name),
+                      data->has_display_name ? shown(data->display_name) : "-"});
+    }
+  }
 
   if (json) {
     rapidjson::StringBuffer buffer;
@@ -78,23 +91,46 @@ void print_object_list(const standin::Session& session, bool json) {
   }
   std::size_t name_width = 0, display_width = 0;
   for (const Row& row : rows) {
-    name_width = std::max(name_width, row.data->name.size());
-    display_width = std::max(display_width, row.data->display_name.size());
+    name_width = std::max(name_width, row.name.size());
+    display_width = std::max(display_width, row.display.size());
   }
   for (const Row& row : rows) {
     const CvkObjectData& d = *row.data;
-    const std::string display = d.has_display_name ? d.display_name : "-";
-    std::printf("%-*s  %-*s  %zu %s%s\n", static_cast<int>(name_width), d.name.c_str(),
-                static_cast<int>(std::max<std::size_t>(display_width, 1)), display.c_str(),
+    std::printf("%-*s  %-*s  %zu %s%s\n", static_cast<int>(name_width), row.name.c_str(),
+                static_cast<int>(display_width), row.display.c_str(),
                 d.slots.size(), d.slots.size() == 1 ? "slot" : "slots",
                 row.project_stream ? "  (project stream)" : "");
+  }
+}
+
+// The names of the report's objects, or of its blocks: those its "blocks"
+// list names and the objects with a model, one a line.
+void print_names(const standin::Session& session, bool blocks_only) {
+  std::unordered_set<std::string> listed;
+  if (blocks_only) {
+    for (const standin::BlockEntry& block : session.settings().blocks) {
+      if (listed.insert(block.name).second) std::printf("%s\n", shown(block.name).c_str());
+    }
+  }
+  for (const auto& data : session.objects()) {
+    if (blocks_only && data->slots.find("ITEM MODEL") == nullptr) continue;
+    if (listed.insert(data->name).second) std::printf("%s\n", shown(data->name).c_str());
   }
 }
 
 }  // namespace
 
 int show_command(const ShowOptions& options) {
+  if ((options.names || options.blocks) && !options.object.empty()) {
+    throw CliError(kExitBadInput, std::string(options.names ? "--names" : "--blocks") +
+                                      " lists the report's objects and takes no OBJECT");
+  }
   std::unique_ptr<standin::Session> session = load_report(options.report);
+  if (options.names || options.blocks) {
+    print_names(*session, options.blocks);
+    keep_until_exit(std::move(session));
+    return kExitDone;
+  }
   if (options.object.empty()) {
     print_object_list(*session, options.json);
     keep_until_exit(std::move(session));

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "cli/shown_text.h"
+
 namespace tw::cli {
 
 std::string number_text(double value) {
@@ -10,20 +12,7 @@ std::string number_text(double value) {
   return ec == std::errc() ? std::string(text, end) : std::string("?");
 }
 
-std::string in_quotes(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+std::string in_quotes(std::string_view text) { return shown_in_quotes(text); }
 
 std::string value_text(const CvkSlot& value) {
   switch (value.GetKind()) {
@@ -32,7 +21,7 @@ std::string value_text(const CvkSlot& value) {
     case CvkSlot::Kind::kText:
       return in_quotes(value.GetText());
     case CvkSlot::Kind::kNumber:
-      return value.HasUnits() ? number_text(value.GetNumber()) + " " + value.Units()
+      return value.HasUnits() ? number_text(value.GetNumber()) + " " + shown(value.Units())
                               : number_text(value.GetNumber());
     case CvkSlot::Kind::kList: {
       std::string text = "[";

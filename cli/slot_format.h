@@ -1,7 +1,8 @@
 // Slot values as the command line prints them: numbers in their shortest
 // text that reads back to the same double, units after the number, texts and
-// list items in double quotes (a newline, a quote or a backslash escaped, so
-// that one value stays on one line).
+// list items in double quotes (a quote, a backslash and every control
+// character escaped, see cli/shown_text.h, so that one value stays on one
+// line and never acts on the terminal).
 //
 //   value_text(CvkSlot::Number(-12760000, "BTU/H"))   // "-12760000 BTU/H"
 //   value_text(CvkSlot::List({"S1", "S2"}))          // "[\"S1\", \"S2\"]"

@@ -7,6 +7,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/report_io.h"
+#include "cli/shown_text.h"
 #include "cli/slot_format.h"
 #include "tw_init/tw_init.h"
 #include "standin/object_data.h"
@@ -92,13 +93,15 @@ int stage_value_command(const StageValueOptions& options) {
 
   // The library found a value by its own rules: it holds.
   if (value != 0.0) missing.clear();
-  std::string line = number_text(value);
-  if (missing.empty() && !units.empty()) line += " " + units;
-  std::printf("%s\n", line.c_str());
+  // The library's 0 for want of data is no value: a script reading the
+  // output gets nothing rather than a plausible pressure.
   if (!missing.empty()) {
-    std::fprintf(stderr, "tw-init: note: %s\n", missing.c_str());
+    std::fprintf(stderr, "tw-init: note: %s\n", shown(missing).c_str());
     return kExitFindings;
   }
+  std::string line = number_text(value);
+  if (!units.empty()) line += " " + shown(units);
+  std::printf("%s\n", line.c_str());
   return kExitDone;
 }
 

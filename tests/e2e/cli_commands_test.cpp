@@ -294,11 +294,11 @@ TEST_F(CliCommandsTest, StageValueSaysWhyItFoundNothing) {
   const Case cases[] = {
       {"T-1", "STAGE PRESSURE", "10", "18.5 PSIA\n", 0, ""},
       {"T-1", "STAGE PRESSURE", "2", "15 PSIG\n", 0, ""},  // the value's own units
-      {"T-9", "STAGE PRESSURE", "10", "0\n", 1, "no object named \"T-9\""},
-      {"T-1", "STAGE TEMPERATURE", "10", "0\n", 1, "no profile slot \"STAGE TEMPERATURE\""},
-      {"T-1", "ITEM MODEL", "10", "0\n", 1, "the profile \"RADFRAC\" of T-1 is not in the report"},
-      {"T-1", "STAGE PRESSURE", "11", "0\n", 1, "has no stage \"11\""},
-      {"T-1", "STAGE PRESSURE", "3", "0\n", 1, "is no number"},
+      {"T-9", "STAGE PRESSURE", "10", "", 1, "no object named \"T-9\""},
+      {"T-1", "STAGE TEMPERATURE", "10", "", 1, "no profile slot \"STAGE TEMPERATURE\""},
+      {"T-1", "ITEM MODEL", "10", "", 1, "the profile \"RADFRAC\" of T-1 is not in the report"},
+      {"T-1", "STAGE PRESSURE", "11", "", 1, "has no stage \"11\""},
+      {"T-1", "STAGE PRESSURE", "3", "", 1, "is no number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.object) + " " + c.profile + " " + c.stage);

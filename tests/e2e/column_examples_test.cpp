@@ -154,7 +154,7 @@ TEST_F(ColumnExamplesTest, StageValueReadsTheExampleProfiles) {
       {"STAGE PRESSURE", "SUBC", "180 PSIA\n", 0},
       {"STAGE LIQUID FLOW RATES", "20", "550 LBMOL/H\n", 0},
       {"STAGE LIQUID DENSITY", "1", "33.4 PCF\n", 0},
-      {"STAGE PRESSURE", "21", "0\n", 1},
+      {"STAGE PRESSURE", "21", "", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.profile) + " " + c.stage);

@@ -79,7 +79,7 @@ TEST_F(ReportFaultsTest, MalformedReportsExitTwoWithOneLineNamingThePlace) {
   const std::string bom = "\xEF\xBB\xBF";
   const Case cases[] = {
       // JSON syntax
-      {"empty file", "", "line 1"},
+      {"empty file", "", "the report is empty"},
       {"blanks only", " \n\t\n", "line 3"},
       {"not JSON", "report", "line 1, column 1"},
       {"trailing comma", "{\n\"format\": \"tw-init-report\",\n\"version\": 1,\n}", "line 4"},
