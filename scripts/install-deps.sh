@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing tw_init needs, when
-# they are missing. As root it installs them; otherwise it names them.
+# they are missing. As root it installs them, saying which in one line (apt's
+# own output only when it fails); otherwise it names them.
 #
 #   scripts/install-deps.sh           # build, tests, examples
 #   scripts/install-deps.sh --bench   # and what bench/end_to_end.sh runs
 set -euo pipefail
+. "$(dirname "$0")/quietly.sh"
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           rapidjson-dev libcli11-dev
@@ -37,10 +39,12 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 if [ "$(id -u)" -eq 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
   export DEBIAN_FRONTEND=noninteractive
-  apt-get -o DPkg::Lock::Timeout=900 update -qq
-  apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >&2
+  install_missing() {
+    apt-get -o DPkg::Lock::Timeout=900 update -qq &&
+      apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
+  }
+  quietly "Installing ${#missing[@]} Debian packages (apt): ${missing[*]}" install_missing >&2
 else
   echo "Missing packages: ${missing[*]}" >&2
   echo "Install them with: sudo apt-get install ${missing[*]}" >&2

@@ -4,11 +4,15 @@
 # its report page beside it (NAME.out.html).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/quietly.sh
 scripts/install-deps.sh
 
 jobs=${TW_JOBS:-$(nproc 2>/dev/null || echo 2)}
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs" --target tw-init
+build() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    cmake --build build -j "$jobs" --target tw-init
+}
+quietly "Building tw-init in build/ (CMake, Ninja)" build
 
 mkdir -p build/examples-out
 for report in examples/*.json; do

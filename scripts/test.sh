@@ -5,17 +5,23 @@
 # TW_JOBS sets the number of parallel build and test jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/quietly.sh
 scripts/install-deps.sh
 
 jobs=${TW_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_WERROR=ON >/dev/null
-cmake --build build -j "$jobs"
+# Each build says what it builds in one line; its output shows only when it fails.
+build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DTW_WERROR=ON "$@" && cmake --build "$dir" -j "$jobs"
+}
+quietly "Building tw_init and its tests in build/ (RelWithDebInfo)" build build \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_WERROR=ON \
-  -DTW_SANITIZE=ON >/dev/null
-cmake --build build-sanitize -j "$jobs"
+quietly "Building tw_init and its tests in build-sanitize/ (Debug, AddressSanitizer, UBSan)" \
+  build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 # The fuzz smoke runs start from the seeds alone with a fixed seed, so that a

@@ -460,6 +460,13 @@ TEST_F(CliCommandsTest, TheManPageIsMadeFromTheHelp) {
     EXPECT_NE(text.find(sub), std::string::npos) << sub;
   }
   EXPECT_NE(text.find("Exit codes"), std::string::npos);
+  for (const char* section : {".SH EXAMPLES", ".SH \"EXIT STATUS\"", ".SH FILES", ".SH \"SEE ALSO\""}) {
+    EXPECT_NE(text.find(section), std::string::npos) << section;
+  }
+  // Through man itself when it is there: the page is well-formed roff.
+  if (std::system("command -v man >/dev/null 2>&1") != 0) return;
+  const std::string command = "MANWIDTH=100 man --warnings -l " + shell_quoted(page.string()) + " 2>&1 >/dev/null";
+  EXPECT_EQ(std::system(("test -z \"$(" + command + ")\"").c_str()), 0) << "man warns about the page";
 }
 
 }  // namespace
