@@ -27,9 +27,7 @@ int report_command(const ReportOptions& options) {
   const std::string output = !options.output.empty() ? options.output
                              : options.report == "-" ? "-"
                                                      : page_name(options.report);
-  if (output != "-" && options.report != "-" && same_file(options.report, output)) {
-    throw CliError(kExitBadInput, "the page " + output + " would overwrite the report " + options.report);
-  }
+  refuse_overwriting_inputs({options.report}, output);
   const std::string text = read_input(options.report);
   std::unique_ptr<standin::Session> session = load_report_text(text, options.report);
   const std::vector<standin::RunEntry> runs = read_run_entries(text);

@@ -16,6 +16,7 @@
 namespace tw::cli {
 
 int table_command(const TableOptions& options) {
+  refuse_overwriting_inputs({options.report}, options.output.empty() ? "-" : options.output);
   const std::string text = read_input(options.report);
   std::unique_ptr<standin::Session> session = load_report_text(text, options.report);
   const std::vector<standin::RunEntry> runs = read_run_entries(text);

@@ -222,6 +222,8 @@ TEST_F(CliConductTest, NoOutputReplacesAnInput) {
       {"graph -o the report", {"graph", "a.json", "T-101", "-o", "a.json"}, "a.json", "a.json"},
       {"graph -o a link to the report", {"graph", "a.json", "T-101", "-o", "link.json"}, "link.json", "a.json"},
       {"graph -T -o the report", {"graph", "a.json", "T-101", "-T", "svg", "-o", "./a.json"}, "./a.json", "a.json"},
+      {"report -o the report", {"report", "a.json", "-o", "link.json"}, "link.json", "a.json"},
+      {"table -o the report", {"table", "b.json", "-o", "hard.json"}, "hard.json", "b.json"},
   };
   const std::string before_a = read_file(dir_ / "a.json");
   const std::string before_b = read_file(dir_ / "b.json");
