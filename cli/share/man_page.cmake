@@ -4,7 +4,7 @@
 # Called at build time with -DPROGRAM=... -DOUTPUT=... -DHELP2MAN=...
 set(include_file "${OUTPUT}.include")
 set(text "[SUBCOMMANDS]\n")
-foreach(sub run stage-value show diff graph)
+foreach(sub run stage-value show diff graph report table)
   execute_process(COMMAND ${PROGRAM} ${sub} --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} ${sub} --help failed")
@@ -33,6 +33,12 @@ Show the slots the run added, changed and removed.
 .TP
 .B tw-init graph case1.out.json T\-101 \-T svg \-o T\-101.svg
 Draw the preprocessed column (with Graphviz's dot).
+.TP
+.B tw-init report case1.out.json
+Write case1.out.html, the page of the run: each block's summary, picture, streams and profiles.
+.TP
+.B tw-init table case1.out.json T\-101 \-\-csv \-o T\-101.csv
+Write the streams the run created for T\-101 as a table for a spreadsheet.
 [EXIT STATUS]
 .TP
 .B 0

@@ -456,7 +456,7 @@ TEST_F(CliCommandsTest, TheManPageIsMadeFromTheHelp) {
   if (!fs::exists(page)) GTEST_SKIP() << "no help2man at build time";
   const std::string text = read_file(page);
   EXPECT_NE(text.find(".SH SUBCOMMANDS"), std::string::npos);
-  for (const char* sub : {".SS run", ".SS stage-value", ".SS show", ".SS diff", ".SS graph"}) {
+  for (const char* sub : {".SS run", ".SS stage-value", ".SS show", ".SS diff", ".SS graph", ".SS report", ".SS table"}) {
     EXPECT_NE(text.find(sub), std::string::npos) << sub;
   }
   EXPECT_NE(text.find("Exit codes"), std::string::npos);
