@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/call_context.h"
-#include "common/slot_text.h"
 #include "host/services.h"
 #include "multisection/section_items.h"
 
@@ -22,16 +21,13 @@ int set_duty_from_tray_duty(std::string_view item_name, std::string_view duty_sl
   if (database.IsValid() == 0) return 0;
   DatabaseOpen open(database, DatabaseOpen::Close::kWhenOpen);
   if (database.ObjectExists(table_name) == 0) return 0;
-  CStrList stages;
-  CStrList duties;
-  if (database.LoadAllSlots(table_name, stages, duties) == 0) return 0;
-
-  for (std::size_t i = 0; i < stages.GetCount() && i < duties.GetCount(); ++i) {
-    if (!equals_ignoring_case(stages[i], stage) || duties[i].empty()) continue;
+  // The table's slots are named by stage: the stage's one slot is read
+  // directly, however many entries the table has.
+  std::string duty_text;
+  if (database.GetValue(table_name, stage, duty_text, 0) && !duty_text.empty()) {
     double duty = 0.0;
-    if (convert_todouble(duties[i], duty) != 0) duty = 0.0;
+    if (convert_todouble(duty_text, duty) != 0) duty = 0.0;
     item.SetValue(duty_slot, duty, duty_units);
-    break;
   }
   return 1;
 }

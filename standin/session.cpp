@@ -217,13 +217,14 @@ void Session::record_status_repeated(const StatusLine* lines, std::size_t count,
     return;
   }
   // The first round numbered the lines and placed them in the run's counts.
-  const std::vector<std::uint32_t> numbers(status_.end() - static_cast<std::ptrdiff_t>(count),
-                                           status_.end());
-  status_.reserve(status_.size() + count * (times - 1));
-  for (std::size_t round = 1; round < times; ++round) {
-    status_.insert(status_.end(), numbers.begin(), numbers.end());
+  const std::size_t first = status_.size() - count;
+  status_.resize(status_.size() + count * (times - 1));
+  std::uint32_t* at = status_.data() + first + count;
+  for (std::size_t round = 1; round < times; ++round, at += count) {
+    std::copy_n(status_.data() + first, count, at);
   }
-  for (std::uint32_t number : numbers) {
+  for (std::size_t i = first; i < first + count; ++i) {
+    const std::uint32_t number = status_[i];
     run_status_[run_position_[number] - 1].count += times - 1;
   }
 }
