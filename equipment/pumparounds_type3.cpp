@@ -32,16 +32,18 @@ std::string first_stream(const CvkValueObject& unit, std::string_view slot) {
 void read_pumparounds_type3(std::string_view block, HostList* created_objects) {
   CvkGenericObject tower = open_in_case_file(block);
   if (!tower.IsValid()) return;
+  const ExtraStageRecords extra_stages(tower);
   for (const std::string& container_name : container_names(tower, "PUMPAROUNDS")) {
     CvkGenericObject container = open_in_case_file(container_name);
-    if (container.IsValid()) read_pumparound_container(container, tower, created_objects);
+    if (container.IsValid()) {
+      read_pumparound_container(container, tower, extra_stages, created_objects);
+    }
   }
 }
 
 void read_pumparound_container(const CvkValueObject& container, CvkValueObject& tower,
-                               HostList* created_objects) {
+                               const ExtraStageRecords& extra_stages, HostList* created_objects) {
   if (!container.IsValid() || !tower.IsValid()) return;
-  const ExtraStageRecords extra_stages(tower);
   for (const std::string& pumparound_name : container_members(container)) {
     CvkGenericObject pumparound = open_in_case_file(pumparound_name);
     if (!pumparound.IsValid()) continue;

@@ -26,8 +26,10 @@
 namespace tw {
 
 void read_pumparounds_type3(std::string_view block, HostList* created_objects);
+// One container's pumparounds, with the tower's extra-stage records read
+// once for all its containers.
 void read_pumparound_container(const CvkValueObject& container, CvkValueObject& tower,
-                               HostList* created_objects);
+                               const ExtraStageRecords& records, HostList* created_objects);
 // The draw and return streams; the draw rate is the one the tower's
 // extra-stage records give the draw stage.
 void make_type3_pumparound_streams(CvkValueObject& unit, CvkValueObject& tower,

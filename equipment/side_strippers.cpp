@@ -88,20 +88,23 @@ int number_stripper_stages(CvkValueObject& unit, CvkValueObject& results,
 void preprocess_side_strippers(std::string_view block, HostList* created_objects) {
   CvkGenericObject tower = open_in_case_file(block);
   if (!tower.IsValid()) return;
+  const ExtraStageRecords extra_stages(tower);
+  TowerStageProfiles tower_profiles;
   for (const std::string& container_name : side_stripper_containers(tower)) {
     CvkGenericObject container = open_in_case_file(container_name);
-    if (container.IsValid()) read_side_stripper_container(container, tower, created_objects);
+    if (container.IsValid()) {
+      read_side_stripper_container(container, tower, extra_stages, tower_profiles, created_objects);
+    }
   }
 }
 
 void read_side_stripper_container(const CvkValueObject& container, CvkValueObject& tower,
-                                  HostList* created_objects) {
+                                  const ExtraStageRecords& extra_stages,
+                                  TowerStageProfiles& tower_profiles, HostList* created_objects) {
   if (!container.IsValid() || !tower.IsValid()) return;
   const std::vector<std::string> members = container_members(container);
   if (members.empty()) return;
 
-  const ExtraStageRecords extra_stages(tower);
-  TowerStageProfiles tower_profiles;
   StageNumbering numbering;
   numbering.last_used = read_main_column_stage_count(tower).value_or(0);
   numbering.running_end = numbering.last_used;

@@ -33,7 +33,11 @@
 namespace tw {
 
 void preprocess_side_strippers(std::string_view block, HostList* created_objects);
+class TowerStageProfiles;
+// One container's strippers, with the tower's extra-stage records and stage
+// profiles read once for all its containers.
 void read_side_stripper_container(const CvkValueObject& container, CvkValueObject& tower,
+                                  const ExtraStageRecords& records, TowerStageProfiles& profiles,
                                   HostList* created_objects);
 
 // The results object's "Reboiler Duty" written to the unit operation in the
