@@ -66,7 +66,15 @@ void ReportStream::count_lines(const char* to) const {
   lines_ += count_breaks(counted_, to);
   const void* last = ::memrchr(counted_, '\n', static_cast<std::size_t>(to - counted_));
   if (last != nullptr) {
-    line_start_ = piece_offset_ + static_cast<std::size_t>(static_cast<const char*>(last) - buffer_.get()) + 1;
+    const char* last_break = static_cast<const char*>(last);
+    const void* before = ::memrchr(counted_, '\n', static_cast<std::size_t>(last_break - counted_));
+    if (before != nullptr) {
+      previous_line_start_ =
+          piece_offset_ + static_cast<std::size_t>(static_cast<const char*>(before) - buffer_.get()) + 1;
+    } else {
+      previous_line_start_ = line_start_;
+    }
+    line_start_ = piece_offset_ + static_cast<std::size_t>(last_break - buffer_.get()) + 1;
   }
   counted_ = to;
 }
@@ -77,6 +85,7 @@ void ReportStream::next_piece() {
   piece_offset_ += static_cast<std::size_t>(end_ - buffer_.get());
   piece_lines_ = lines_;
   piece_line_start_ = line_start_;
+  piece_previous_line_start_ = previous_line_start_;
 
   std::size_t size = 0;
   if (file_ != nullptr) {
@@ -144,9 +153,15 @@ void ReportStream::zero_exponents_of_zeros(char* from, const char* to) {
 
 TextPlace ReportStream::place(std::size_t offset) const {
   if (offset < piece_offset_) {
-    // The start of the token being read, in the piece before: no line break since.
-    std::size_t column = offset >= piece_line_start_ ? offset - piece_line_start_ : 0;
-    return TextPlace{piece_lines_ + 1, static_cast<long>(column) + 1};
+    // The start of the token being read, in the piece before: on the line
+    // running into this piece, or on the one before it when the token took
+    // the line break that ended the piece before.
+    if (offset >= piece_line_start_ || piece_lines_ == 0) {
+      std::size_t column = offset >= piece_line_start_ ? offset - piece_line_start_ : 0;
+      return TextPlace{piece_lines_ + 1, static_cast<long>(column) + 1};
+    }
+    std::size_t column = offset >= piece_previous_line_start_ ? offset - piece_previous_line_start_ : 0;
+    return TextPlace{piece_lines_, static_cast<long>(column) + 1};
   }
   const char* at = buffer_.get() + std::min(offset - piece_offset_, static_cast<std::size_t>(end_ - buffer_.get()));
   if (at < counted_) {
@@ -154,6 +169,7 @@ TextPlace ReportStream::place(std::size_t offset) const {
     counted_ = buffer_.get();
     lines_ = piece_lines_;
     line_start_ = piece_line_start_;
+    previous_line_start_ = piece_previous_line_start_;
   }
   count_lines(at);
   return TextPlace{lines_ + 1, static_cast<long>(offset - line_start_) + 1};

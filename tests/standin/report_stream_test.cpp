@@ -1,5 +1,6 @@
 // The report stream: bounded at the end, lines counted once however many
-// places are asked for, a byte-order mark skipped, the first NUL noted.
+// places are asked for, places just before a piece boundary, a byte-order
+// mark skipped, the first NUL noted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +38,26 @@ TEST(ReportStream, PlacesCostOnePassOverTheText) {
     stream.Take();
   }
   EXPECT_LE(stream.bytes_counted(), text.size());
+}
+
+TEST(ReportStream, APlaceBeforeTheLineBreakThatEndedThePieceBefore) {
+  // A token that a piece boundary splits may have taken the line break that
+  // ended the piece before (a bad UTF-8 sequence in a text does): its start
+  // is on the line before the one running into the new piece.
+  constexpr std::size_t kPiece = 1 << 16;
+  const std::string first = std::string(10, 'x') + "\n";
+  const std::string text = first + std::string(kPiece - 1 - first.size(), 'y') + "\nzzz\n";
+  ASSERT_EQ(text[kPiece - 1], '\n');
+  ReportStream stream(text);
+  while (stream.Tell() < kPiece + 2) stream.Take();
+  for (std::size_t offset : {kPiece - 6, first.size(), kPiece - 1}) {
+    tw::standin::TextPlace place = stream.place(offset);
+    EXPECT_EQ(place.line, 2) << offset;
+    EXPECT_EQ(place.column, static_cast<long>(offset - first.size()) + 1) << offset;
+  }
+  tw::standin::TextPlace place = stream.place(kPiece + 1);
+  EXPECT_EQ(place.line, 3);
+  EXPECT_EQ(place.column, 2);
 }
 
 TEST(ReportStream, SkipsAByteOrderMarkAndNotesTheFirstNul) {
