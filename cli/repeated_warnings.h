@@ -5,8 +5,9 @@
 // how many more blocks it was given. The run entries keep every warning.
 //
 // Two blocks give the same warning when the texts are equal once each
-// block's own name in it is set aside ("... of T-1 is missing" and "... of
-// T-2 is missing").
+// block's own name in it and the numbers are set aside ("... of T-1 is
+// missing" and "... of T-2 is missing"; "off by 2.50 %" and "off by
+// 108.56 %"). The closing line shows the name as BLOCK and numbers as #.
 //
 //   RepeatedWarnings repeated;
 //   if (repeated.admit("T-4", text)) print(text);
