@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "standin/reader_pieces.h"
 #include "standin/session.h"
 
 namespace tw::fuzz {
@@ -40,10 +41,8 @@ void check_rewrites_stably(const standin::Session& session);
 // reference writer (RapidJSON's pretty writer, as the writer was) makes of it.
 void check_writes_as_reference(const standin::Session& session);
 
-// The readers' pieces: the fast reader reads 256 KiB at first, the
-// reference reader's stream 64 KiB at a time.
-inline constexpr std::size_t kFastReaderPiece = std::size_t{256} << 10;
-inline constexpr std::size_t kReferenceReaderPiece = std::size_t{64} << 10;
+using standin::kFastReaderPiece;
+using standin::kReferenceReaderPiece;
 
 // `text` read from a file, after line breaks that end a reader's piece `at`
 // bytes into it (at most its size), reads as `text` read from memory does,

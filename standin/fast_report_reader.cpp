@@ -26,6 +26,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "standin/reader_pieces.h"
 #include "standin/report_file.h"
 #include "standin/report_handler.h"
 #include "standin/report_reader.h"
@@ -78,7 +79,7 @@ class Source {
   }
 
  private:
-  static constexpr std::size_t kPiece = std::size_t{1} << 18;
+  static constexpr std::size_t kPiece = kFastReaderPiece;
   static constexpr std::size_t kSpare = 64;
 
   void start() {

@@ -27,6 +27,8 @@
 #include <memory>
 #include <string_view>
 
+#include "standin/reader_pieces.h"
+
 namespace tw::standin {
 
 // A place in a text: line and column from 1, in bytes.
@@ -80,7 +82,7 @@ class ReportStream {
   // Counts the line breaks from where counting stands up to `to` in the piece.
   void count_lines(const char* to) const;
 
-  static constexpr std::size_t kPiece = 1 << 16;
+  static constexpr std::size_t kPiece = kReferenceReaderPiece;
   std::FILE* file_ = nullptr;
   std::string_view text_;  // what is left of a text source
   std::unique_ptr<char[]> buffer_;  // the piece and a NUL
