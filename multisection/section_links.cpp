@@ -36,20 +36,17 @@ using Collect = int (*)(const CvkValueObject&, std::string_view, CStrList&, CStr
 
 // Lists on the item the block's streams that `collect` assigns to the
 // section and that the item's list does not name yet, each with its stage.
+// The item's list is asked in place: a main column's lists hold a stream of
+// every section.
 int list_section_streams(CvkValueObject& item, const CvkValueObject& block,
                          std::string_view section, Collect collect, std::string_view stream_slot,
                          std::string_view stage_slot) {
   CStrList streams;
   CStrList stages;
-  read_list_slot(item, stream_slot, streams);
-  read_list_slot(item, stage_slot, stages);
-  const std::size_t listed = streams.GetCount();
-  const std::size_t staged = stages.GetCount();
   if (collect(block, section, streams, stages) == 0) return 0;
-  for (std::size_t i = listed; i < streams.GetCount(); ++i) {
-    const std::size_t stage = staged + (i - listed);
+  for (std::size_t i = 0; i < streams.GetCount(); ++i) {
     add_paired_to_list_slots_once(item, stream_slot, streams[i], stage_slot,
-                                  stage < stages.GetCount() ? stages[stage] : "");
+                                  i < stages.GetCount() ? stages[i] : "");
   }
   return 1;
 }
