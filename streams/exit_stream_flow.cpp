@@ -37,9 +37,9 @@ PhaseFlow exit_stream_phase_flow(std::string_view block, std::string_view stage,
   const TextListItems stage_items(stages);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i].empty()) continue;
+    if (stage_items.item_equals(i, stage) == 0) continue;
     CvkSimCaseObject stream = open_stream(names[i]);
     if (!stream.IsValid()) continue;
-    if (stage_items.item_equals(i, stage) == 0) continue;
 
     double vapour_fraction = 0.0;
     stream.GetValueWithInheritance("VAPOR FRACTION", vapour_fraction);

@@ -103,6 +103,24 @@ double relative_difference(double reference, double value) {
   return std::fabs(reference - value) / reference;
 }
 
+// A top-stage stream of a type 1 column: the vapour product, the liquid
+// product, or one of two competing liquids. False when the recorded liquid
+// it competes with cannot be opened.
+bool classify_top_stage_stream(CvkValueObject& block, const std::string& name) {
+  CvkSimCaseObject stream = open_stream(name);
+  if (!stream.IsValid()) return true;
+  std::string recorded;
+  if (vapour_fraction_of(stream) > kVapourProductFraction) {
+    block.SetValue("Overhead Vapor product", name);
+  } else if (!block.GetValue("Overhead liquid product", recorded) || recorded.empty() ||
+             equals_ignoring_case(recorded, name)) {
+    block.SetValue("Overhead liquid product", name);
+  } else {
+    return settle_competing_liquids(block, stream, name, recorded);
+  }
+  return true;
+}
+
 }  // namespace
 
 void determine_column_products(std::string_view block) {
@@ -140,19 +158,9 @@ void classify_products_type1(std::string_view block_name) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
     if (name.empty()) continue;
-    CvkSimCaseObject stream = open_stream(name);
+    // Only a top-stage stream is opened: a long exit list is mostly draws.
     const bool top_stage = at_stage(i, stages, "1");
-    if (stream.IsValid() && top_stage) {
-      std::string recorded;
-      if (vapour_fraction_of(stream) > kVapourProductFraction) {
-        block.SetValue("Overhead Vapor product", name);
-      } else if (!block.GetValue("Overhead liquid product", recorded) || recorded.empty() ||
-                 equals_ignoring_case(recorded, name)) {
-        block.SetValue("Overhead liquid product", name);
-      } else if (!settle_competing_liquids(block, stream, name, recorded)) {
-        break;
-      }
-    }
+    if (top_stage && !classify_top_stage_stream(block, name)) break;
     const bool bottom = at_stage(i, stages, bottom_stage);
     if (!top_stage && !bottom) draws.Add(name);
     if (bottom) block.SetValue("BOTTOMS PRODUCT", name);
