@@ -44,7 +44,9 @@ constexpr int kMaxDepth = 2 * kMaxReportDepth;
 
 // The report's bytes, read in pieces into one buffer: the bytes not yet
 // taken, then a NUL, then spare bytes, so that a sixteen-byte load at any
-// byte up to the NUL stays inside the buffer.
+// byte up to the NUL stays inside the buffer. The buffer is not zero-filled
+// when made (a short report would pay for all of it); the spare bytes after
+// the NUL are, after every read, so that no load sees an unset byte.
 class Source {
  public:
   explicit Source(std::FILE* file) : file_(file) { start(); }
@@ -63,7 +65,7 @@ class Source {
     if (kept > capacity_ / 2) {
       // A token longer than half the buffer: room for it and a piece more.
       std::size_t capacity = 2 * capacity_;
-      std::unique_ptr<char[]> larger(new char[capacity + kSpare]());
+      auto larger = std::make_unique_for_overwrite<char[]>(capacity + kSpare);
       std::memcpy(larger.get(), keep, kept);
       buffer_ = std::move(larger);
       capacity_ = capacity;
@@ -73,7 +75,7 @@ class Source {
     keep = buffer_.get();
     const std::size_t got = read(buffer_.get() + kept, capacity_ - kept);
     end_ = buffer_.get() + kept + got;
-    *end_ = '\0';
+    end_text();
     if (got == 0) done_ = true;
     return got > 0;
   }
@@ -83,9 +85,12 @@ class Source {
   static constexpr std::size_t kSpare = 64;
 
   void start() {
-    buffer_.reset(new char[capacity_ + kSpare]());
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_ + kSpare);
     end_ = buffer_.get();
+    end_text();
   }
+  // The NUL after the bytes read, and zeros in the spare bytes after it.
+  void end_text() { std::memset(end_, 0, kSpare); }
   std::size_t read(char* to, std::size_t size) {
     if (file_ != nullptr) {
       std::size_t got = std::fread(to, 1, size, file_);
