@@ -148,7 +148,13 @@ std::string stream_text(const ColumnPicture& picture, const StreamLink& stream, 
 std::string column_graph(const standin::Session& session, const std::string& block,
                          const std::vector<std::string>& created_streams,
                          const std::vector<std::string>& created_unit_operations) {
-  const ColumnPicture picture = column_picture(session, block, created_streams, created_unit_operations);
+  return column_graph(session, EquipmentIndex(session), block, created_streams, created_unit_operations);
+}
+
+std::string column_graph(const standin::Session& session, const EquipmentIndex& index, const std::string& block,
+                         const std::vector<std::string>& created_streams,
+                         const std::vector<std::string>& created_unit_operations) {
+  const ColumnPicture picture = column_picture(session, index, block, created_streams, created_unit_operations);
   std::string dot = "digraph " + dot_string(block) + " {\n";
   dot += "  graph [rankdir=LR, fontname=\"Helvetica\", nodesep=0.3, ranksep=0.9];\n";
   dot += "  node [fontname=\"Helvetica\", fontsize=10];\n";

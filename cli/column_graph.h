@@ -15,12 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "cli/column_picture.h"
 #include "standin/session.h"
 
 namespace tw::cli {
 
 // Throws CliError (exit code 2) when the report has no object `block`.
 std::string column_graph(const standin::Session& session, const std::string& block,
+                         const std::vector<std::string>& created_streams,
+                         const std::vector<std::string>& created_unit_operations);
+// The same with an index of `session` made before (for many blocks of one report).
+std::string column_graph(const standin::Session& session, const EquipmentIndex& index, const std::string& block,
                          const std::vector<std::string>& created_streams,
                          const std::vector<std::string>& created_unit_operations);
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "cli/cli_error.h"
@@ -162,10 +163,27 @@ struct StackFacts {
   std::set<std::string> stages;
 };
 
+}  // namespace
+
+// The positions (in the report's order) of the objects with each value.
+struct EquipmentIndex::Tables {
+  using Positions = std::unordered_map<std::string, std::vector<std::size_t>>;
+  std::vector<const Object*> objects;  // the objects that are not deleted, in order
+  Positions by_name;
+  Positions by_base_block;          // "BASE BLOCK"
+  Positions by_stage_info_object;   // "COLUMN STAGE INFO LOCATION OBJECT"
+  Positions by_stream;              // each stream of the column stream lists and slots
+  // "__UNIT_OP_NAME__": the objects holding a unit operation's results.
+  std::unordered_map<std::string, std::vector<const Object*>> results_by_unit;
+};
+
+namespace {
+
 class PictureBuilder {
  public:
-  PictureBuilder(const standin::Session& session, const Object& block, const std::vector<std::string>& created)
-      : session_(session), block_(block), created_(created.begin(), created.end()) {}
+  PictureBuilder(const standin::Session& session, const EquipmentIndex::Tables& index, const Object& block,
+                 const std::vector<std::string>& created)
+      : session_(session), index_(index), block_(block), created_(created.begin(), created.end()) {}
 
   ColumnPicture build(const std::vector<std::string>& created_unit_operations);
 
@@ -194,11 +212,11 @@ class PictureBuilder {
   std::string unit_label(const Object& unit) const;
 
   const standin::Session& session_;
+  const EquipmentIndex::Tables& index_;
   const Object& block_;
   std::set<std::string> created_;
   std::vector<StackFacts> stacks_;
   std::vector<const Object*> units_;
-  std::map<std::string, const Object*> results_by_unit_;  // a side stripper's results object
   std::vector<StreamLink> streams_;
   std::map<std::string, std::size_t> stream_index_;
 };
@@ -300,18 +318,32 @@ bool PictureBuilder::shares_a_stream(const Object& object) const {
                      [&](const ColumnStream& s) { return listed(s.slot); });
 }
 
-// Side strippers and unit operations of the column, in one walk over the
-// report: those based on the block (a section pumparound names its main
-// column in "COLUMN STAGE INFO LOCATION OBJECT"), those its run created, the
-// side strippers that share a stream with it and, for a section of a
-// multi-section column, the other sections of that column that do.
+// Side strippers and unit operations of the column, in the report's order:
+// those based on the block (a section pumparound names its main column in
+// "COLUMN STAGE INFO LOCATION OBJECT"), those its run created, the side
+// strippers that share a stream with it and, for a section of a
+// multi-section column, the other sections of that column that do. Only
+// the objects the index ties to the block or to one of its streams can be
+// any of these.
 void PictureBuilder::find_equipment(const std::vector<std::string>& created_unit_operations) {
   std::set<std::string> created(created_unit_operations.begin(), created_unit_operations.end());
+  std::vector<std::size_t> candidates;
+  auto take = [&](const EquipmentIndex::Tables::Positions& by, const std::string& key) {
+    if (auto found = by.find(key); found != by.end()) {
+      candidates.insert(candidates.end(), found->second.begin(), found->second.end());
+    }
+  };
+  take(index_.by_base_block, block_.name);
+  take(index_.by_stage_info_object, block_.name);
+  for (const std::string& name : created) take(index_.by_name, name);
+  for (const auto& [name, at] : stream_index_) take(index_.by_stream, name);
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+
   const std::string parent = text_of(block_, "PARENT BLOCK NAME");
-  for (const auto& object : session_.objects()) {
-    if (object.get() == &block_ || object->deleted) continue;
-    const std::string unit_op_name = text_of(*object, "__UNIT_OP_NAME__");
-    if (!unit_op_name.empty()) results_by_unit_.emplace(unit_op_name, object.get());
+  for (std::size_t position : candidates) {
+    const Object* object = index_.objects[position];
+    if (object == &block_) continue;
     const bool stripper = same_text(text_of(*object, "ITEM MODEL"), "SIDESTRIPPER");
     const bool based = text_of(*object, "BASE BLOCK") == block_.name ||
                        text_of(*object, "COLUMN STAGE INFO LOCATION OBJECT") == block_.name ||
@@ -321,7 +353,7 @@ void PictureBuilder::find_equipment(const std::vector<std::string>& created_unit
     if (stripper) {
       add_stack(*object, false);
     } else {
-      units_.push_back(object.get());
+      units_.push_back(object);
     }
   }
 }
@@ -375,8 +407,14 @@ EquipmentStages PictureBuilder::equipment_stages(const Object& object) const {
   if (auto info = session_.find(text_of(object, "SIMULATOR INFORMATION OBJECT")); info != nullptr) {
     sources.push_back(info.get());
   }
-  if (auto results = results_by_unit_.find(object.name); results != results_by_unit_.end()) {
-    sources.push_back(results->second);
+  // The first object in the report, other than the block, that holds the
+  // results of the unit operation of this name.
+  if (auto results = index_.results_by_unit.find(object.name); results != index_.results_by_unit.end()) {
+    for (const Object* held : results->second) {
+      if (held == &block_) continue;
+      sources.push_back(held);
+      break;
+    }
   }
   EquipmentStages stages;
   auto first_of = [](const Object& source, const auto& slots, std::optional<double>& out) {
@@ -634,14 +672,44 @@ std::string short_number(double value) {
   return out == "-0" ? "0" : out;
 }
 
-ColumnPicture column_picture(const standin::Session& session, const std::string& block,
-                             const std::vector<std::string>& created_streams,
+EquipmentIndex::EquipmentIndex(const standin::Session& session) : tables_(std::make_unique<Tables>()) {
+  Tables& t = *tables_;
+  for (const auto& object : session.objects()) {
+    if (object->deleted) continue;
+    const std::size_t position = t.objects.size();
+    t.objects.push_back(object.get());
+    t.by_name[object->name].push_back(position);
+    t.by_base_block[text_of(*object, "BASE BLOCK")].push_back(position);
+    t.by_stage_info_object[text_of(*object, "COLUMN STAGE INFO LOCATION OBJECT")].push_back(position);
+    auto index_streams = [&](const char* slot) {
+      for (const std::string& stream : entries_of(*object, slot)) {
+        std::vector<std::size_t>& at = t.by_stream[stream];
+        if (at.empty() || at.back() != position) at.push_back(position);
+      }
+    };
+    for (const StreamList& list : kColumnStreamLists) index_streams(list.streams);
+    for (const ColumnStream& s : kColumnStreams) index_streams(s.slot);
+    const std::string unit_op_name = text_of(*object, "__UNIT_OP_NAME__");
+    if (!unit_op_name.empty()) t.results_by_unit[unit_op_name].push_back(object.get());
+  }
+}
+
+EquipmentIndex::~EquipmentIndex() = default;
+
+ColumnPicture column_picture(const standin::Session& session, const EquipmentIndex& index,
+                             const std::string& block, const std::vector<std::string>& created_streams,
                              const std::vector<std::string>& created_unit_operations) {
   const std::shared_ptr<CvkObjectData> object = session.find(block);
   if (object == nullptr) {
     throw CliError(kExitBadInput, "the report has no block named " + in_quotes(block));
   }
-  return PictureBuilder(session, *object, created_streams).build(created_unit_operations);
+  return PictureBuilder(session, index.tables(), *object, created_streams).build(created_unit_operations);
+}
+
+ColumnPicture column_picture(const standin::Session& session, const std::string& block,
+                             const std::vector<std::string>& created_streams,
+                             const std::vector<std::string>& created_unit_operations) {
+  return column_picture(session, EquipmentIndex(session), block, created_streams, created_unit_operations);
 }
 
 }  // namespace tw::cli

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,9 +67,33 @@ struct ColumnPicture {
   std::vector<StreamLink> streams;
 };
 
+// The report's objects by what ties them to a column: the block they are
+// based on, the streams they list, the unit operation whose results they
+// hold. Made once for the pictures of every block of one report, so that a
+// picture costs what its own column carries rather than a walk over the
+// whole report. It points into `session`, which must not change while it
+// is in use.
+class EquipmentIndex {
+ public:
+  explicit EquipmentIndex(const standin::Session& session);
+  ~EquipmentIndex();
+  EquipmentIndex(const EquipmentIndex&) = delete;
+  EquipmentIndex& operator=(const EquipmentIndex&) = delete;
+
+  struct Tables;
+  const Tables& tables() const { return *tables_; }
+
+ private:
+  std::unique_ptr<Tables> tables_;
+};
+
 // Throws CliError (exit code 2) when the report has no object `block`.
 ColumnPicture column_picture(const standin::Session& session, const std::string& block,
                              const std::vector<std::string>& created_streams,
+                             const std::vector<std::string>& created_unit_operations);
+// The same with an index of `session` made before.
+ColumnPicture column_picture(const standin::Session& session, const EquipmentIndex& index,
+                             const std::string& block, const std::vector<std::string>& created_streams,
                              const std::vector<std::string>& created_unit_operations);
 
 // A number with at most 4 significant digits, without an exponent between

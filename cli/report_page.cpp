@@ -274,11 +274,12 @@ class Page {
   void draw_pictures() {
     std::vector<BlockView*> drawn;
     std::string dots;
+    const EquipmentIndex index(session_);
     for (BlockView& block : blocks_) {
       const standin::RunEntry& run = *block.run;
       if (!run.skipped.empty() || session_.find(run.block) == nullptr) continue;
       try {
-        block.dot = column_graph(session_, run.block, run.created_streams, run.created_objects);
+        block.dot = column_graph(session_, index, run.block, run.created_streams, run.created_objects);
       } catch (const std::exception& e) {
         block.picture_note = e.what();
         continue;
