@@ -97,6 +97,12 @@ class CvkValueObject : public CvkBaseObject {
   int AddSlots(const CStrList& names);
   // Slot names and their values as texts, as two parallel lists.
   int LoadAllSlots(CStrList& names, CStrList& values) const;
+  // The number of the object's slots; 0 for an object that is not valid.
+  int GetSlotCount() const;
+  // The names of the slots whose value, read as text as LoadAllSlots gives
+  // it, equals `text` ignoring letter case, in slot order. Looks in place: a
+  // table asked again and again is not scanned each time.
+  int FindSlotsWithText(std::string_view text, CStrList& names) const;
   int SetFacet(std::string_view slot, std::string_view facet, const CvkFacet& value, int flag);
 
   std::string BaseDisplayName() const;

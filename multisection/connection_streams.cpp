@@ -83,23 +83,23 @@ int collect_section_streams(const CvkValueObject& block, std::string_view sectio
   for (const std::string* name : {&sections_name, &stages_name, &types_name}) {
     if (database.ObjectExists(*name) == 0) return 0;
   }
-  // The sections are scanned; the stage and type of a stream of the section
-  // are read from their tables by the stream's name.
-  CStrList sections_names, sections_values;
-  if (database.LoadAllSlots(sections_name, sections_names, sections_values) == 0) return 0;
-  const std::size_t n = sections_names.GetCount();
+  // The section's rows are looked up by their value, not scanned: a block's
+  // tables hold a row for every section, and every section item asks them.
+  // The stage and type of a stream of the section are read by its name.
+  CvkGenericObject sections_table = open_beside(block, sections_name);
   CvkGenericObject stages_table = open_beside(block, stages_name);
   CvkGenericObject types_table = open_beside(block, types_name);
+  if (!sections_table.IsValid()) return 0;
+  const int n = sections_table.GetSlotCount();
   for (const CvkGenericObject* table : {&stages_table, &types_table}) {
-    CStrList rows;
-    if (table->GetSlots(rows) == 0 || rows.GetCount() != n) return 0;
+    if (!table->IsValid() || table->GetSlotCount() != n) return 0;
   }
+  CStrList section_streams;
+  sections_table.FindSlotsWithText(section, section_streams);
 
   std::unordered_set<std::string> listed;  // folded names of `streams`
   for (const std::string& stream : streams) listed.insert(folded_text(stream));
-  for (std::size_t i = 0; i < n && i < sections_values.GetCount(); ++i) {
-    if (!equals_ignoring_case(sections_values[i], section)) continue;
-    const std::string& stream = sections_names[i];
+  for (const std::string& stream : section_streams) {
     // A row without a value reads as an empty text, as a loaded table gives it.
     std::string type;
     types_table.GetValue(stream, type);

@@ -43,6 +43,7 @@
 namespace tw::standin {
 
 class Session;
+class SlotTextIndex;
 
 // ASCII upper-case copy: the form under which slot names are compared.
 std::string fold_case(std::string_view text);
@@ -220,6 +221,9 @@ struct CvkObjectData {
   std::string display_name;
   std::string inherits;  // name of the object inherited from; empty for none
   tw::standin::SlotTable slots;
+  // Built on the first look-up of a slot by its text; dropped by every
+  // change to the slots (standin/slot_text_index.h).
+  mutable std::shared_ptr<const tw::standin::SlotTextIndex> text_index;
 
   bool valid() const { return !deleted && session != nullptr; }
 };

@@ -9,6 +9,7 @@
 
 #include "host/services.h"
 #include "standin/object_data.h"
+#include "standin/slot_text_index.h"
 #include "standin/session.h"
 
 using tw::standin::Session;
@@ -436,6 +437,7 @@ namespace {
 Slot& slot_to_write(CvkObjectData& data, std::string_view name) {
   bool existed = false;
   Slot& slot = data.slots.at(data.slots.add(name, existed));
+  data.text_index.reset();
   data.session->note_write(data, slot, !existed);
   return slot;
 }
@@ -496,7 +498,9 @@ int CvkValueObject::SetValue(std::string_view slot, const CvkSlot& value) {
 }
 
 int CvkValueObject::DeleteSlots(std::string_view slot) {
-  return IsValid() && data_->slots.remove(slot) ? 1 : 0;
+  if (!IsValid()) return 0;
+  data_->text_index.reset();
+  return data_->slots.remove(slot) ? 1 : 0;
 }
 
 int CvkValueObject::DeleteAttribute(std::string_view slot) { return DeleteSlots(slot); }
@@ -511,6 +515,7 @@ int CvkValueObject::GetSlots(CStrList& names) const {
 
 int CvkValueObject::AddSlots(const CStrList& names) {
   if (!IsValid()) return 0;
+  data_->text_index.reset();
   for (const std::string& name : names) {
     if (!name.empty()) data_->slots.find_or_add(name);
   }
@@ -527,6 +532,16 @@ int CvkValueObject::LoadAllSlots(CStrList& names, CStrList& values) const {
     names.Add(slot.name());
     values.Add(text);
   }
+  return 1;
+}
+
+int CvkValueObject::GetSlotCount() const {
+  return IsValid() ? static_cast<int>(data_->slots.size()) : 0;
+}
+
+int CvkValueObject::FindSlotsWithText(std::string_view text, CStrList& names) const {
+  if (!IsValid()) return 0;
+  tw::standin::slots_with_text(*data_, text, names);
   return 1;
 }
 
