@@ -9,6 +9,7 @@
 #include "equipment/results_containers.h"
 #include "host/services.h"
 #include "streams/column_streams.h"
+#include "streams/port_stream_index.h"
 #include "streams/port_streams.h"
 
 namespace tw {
@@ -45,16 +46,22 @@ void attach_if_in_range(CvkGenericObject& unit, std::string_view stream, int sta
   }
 }
 
+// What a list write added.
+struct Listed {
+  bool stream = false;
+  bool stage = false;
+};
+
 // Lists the stream once in `slot`; when the tower keeps the stages of that
 // list in `stage_slot`, the stage goes there with it.
-void list_with_stage(CvkValueObject& tower, std::string_view slot, std::string_view stream,
-                     std::string_view stage_slot, std::string_view stage) {
+Listed list_with_stage(CvkValueObject& tower, std::string_view slot, std::string_view stream,
+                       std::string_view stage_slot, std::string_view stage) {
   CvkSlot stages;
   if (tower.GetValue(stage_slot, stages)) {
-    add_paired_to_list_slots_once(tower, slot, stream, stage_slot, stage);
-  } else {
-    add_to_list_slot_once(tower, slot, stream);
+    const bool added = add_paired_to_list_slots_once(tower, slot, stream, stage_slot, stage);
+    return {added, added};
   }
+  return {add_to_list_slot_once(tower, slot, stream), false};
 }
 
 }  // namespace
@@ -89,22 +96,27 @@ void list_tower_inlet_stream(CvkValueObject& tower, std::string_view stream,
 }
 
 void place_draw_stream(CvkValueObject& tower, std::string_view stream, std::string_view stage,
-                       int main_stages) {
+                       int main_stages, PortStreamIndex* tower_streams) {
   if (leading_stage_number(stage) > main_stages) {
     attach_to_side_stripper(tower, stream, stage, "Exit Stream");
     return;
   }
-  list_tower_exit_stream(tower, stream, stage);
+  const Listed listed = list_with_stage(tower, "EXIT STREAM", stream, "Exit Stream Stage", stage);
+  if (tower_streams != nullptr && listed.stream) {
+    tower_streams->exit_listed(stream, listed.stage, stage);
+  }
   add_to_list_slot_once(tower, "Draw", stream);
 }
 
 void place_return_stream(CvkValueObject& tower, std::string_view stream, std::string_view stage,
-                         int main_stages) {
+                         int main_stages, PortStreamIndex* tower_streams) {
   if (leading_stage_number(stage) > main_stages) {
     attach_to_side_stripper(tower, stream, stage, "Inlet Stream");
     return;
   }
-  list_tower_inlet_stream(tower, stream, stage);
+  const Listed listed =
+      list_with_stage(tower, "INLET STREAM", stream, "Inlet Stream Stage", stage);
+  if (tower_streams != nullptr && listed.stream) tower_streams->inlet_listed(stream);
 }
 
 }  // namespace tw

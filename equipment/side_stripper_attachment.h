@@ -26,6 +26,8 @@
 
 namespace tw {
 
+class PortStreamIndex;
+
 void attach_to_side_stripper(const CvkValueObject& tower, std::string_view stream,
                              std::string_view stage, std::string_view port);
 
@@ -41,12 +43,13 @@ void list_tower_inlet_stream(CvkValueObject& tower, std::string_view stream,
 // A stream drawn from `stage`: an exit of the side stripper holding the stage
 // when the stage lies beyond the main column's `main_stages`; otherwise an
 // exit of the tower (`list_tower_exit_stream`) and one of its "Draw" streams.
+// `tower_streams`, when given, is told what the tower's lists gained.
 void place_draw_stream(CvkValueObject& tower, std::string_view stream, std::string_view stage,
-                       int main_stages);
+                       int main_stages, PortStreamIndex* tower_streams = nullptr);
 // A stream returned to `stage`: an inlet of the side stripper holding the
 // stage beyond the main column, else one of the tower's inlets
 // (`list_tower_inlet_stream`).
 void place_return_stream(CvkValueObject& tower, std::string_view stream, std::string_view stage,
-                         int main_stages);
+                         int main_stages, PortStreamIndex* tower_streams = nullptr);
 
 }  // namespace tw

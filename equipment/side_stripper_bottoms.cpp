@@ -12,6 +12,7 @@
 #include "common/slot_units.h"
 #include "equipment/side_strippers.h"
 #include "streams/column_streams.h"
+#include "streams/port_stream_index.h"
 #include "streams/port_streams.h"
 #include "streams/stage_conditions.h"
 #include "streams/column_stream_properties.h"
@@ -61,7 +62,8 @@ void remove_exit_stage(CvkValueObject& tower, std::size_t position) {
 }  // namespace
 
 void claim_stripper_bottoms_product(CvkValueObject& unit, CvkValueObject& tower,
-                                    const CvkValueObject& results) {
+                                    const CvkValueObject& results,
+                                    PortStreamIndex* tower_streams) {
   if (!unit.IsValid() || !tower.IsValid() || !results.IsValid()) return;
   CvkSlot last_slot;
   if (!unit.GetValue("Ending Stage Number", last_slot)) return;
@@ -88,6 +90,7 @@ void claim_stripper_bottoms_product(CvkValueObject& unit, CvkValueObject& tower,
     names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
     tower.SetValue("EXIT STREAM", CStrList(std::move(names)), 0);
     remove_exit_stage(tower, i);
+    if (tower_streams != nullptr) tower_streams->exit_removed(i);
     add_to_list_slot_once(unit, "EXIT STREAM", name);
     unit.SetValue("Bottoms product", name, 0);
     return;
@@ -95,20 +98,23 @@ void claim_stripper_bottoms_product(CvkValueObject& unit, CvkValueObject& tower,
 }
 
 void make_stripper_stage_stream(const CvkValueObject& unit, const CvkValueObject& tower,
-                                std::string_view port, std::string_view stage) {
+                                std::string_view port, std::string_view stage,
+                                PortStreamIndex* tower_streams) {
   if (!unit.IsValid() || !tower.IsValid() || port.empty() || stage.empty()) return;
   StreamConditions conditions;
-  read_stage_stream_conditions(tower.ObjectName(), stage, conditions, port);
+  read_stage_stream_conditions(tower.ObjectName(), stage, conditions, port, tower_streams);
   const std::string unit_name = unit.ObjectName();
   create_port_stream(unit_name, port);
   std::string stream;
   if (!unit.GetValueWithInheritance(port, stream) || stream.empty()) return;
   write_column_stream_properties(unit_name, stream, port, conditions, "");
+  if (tower_streams != nullptr) tower_streams->stream_written(stream);
   note_stage_not_in_profiles(tower.ObjectName(), stage, stream);
 }
 
 void set_stripper_bottoms_exit(CvkValueObject& unit, const CvkValueObject& tower,
-                               std::string_view stage, double reboiler_duty) {
+                               std::string_view stage, double reboiler_duty,
+                               PortStreamIndex* tower_streams) {
   if (!unit.IsValid() || !tower.IsValid()) return;
   if (reboiler_duty == 0.0) {
     std::string product;
@@ -119,7 +125,7 @@ void set_stripper_bottoms_exit(CvkValueObject& unit, const CvkValueObject& tower
       return;
     }
   }
-  make_stripper_stage_stream(unit, tower, "Bottoms Exit", stage);
+  make_stripper_stage_stream(unit, tower, "Bottoms Exit", stage, tower_streams);
 }
 
 }  // namespace tw

@@ -16,6 +16,7 @@
 #include "equipment/unit_port_streams.h"
 #include "streams/column_streams.h"
 #include "streams/estimates.h"
+#include "streams/port_stream_index.h"
 #include "streams/stream_properties.h"
 #include "streams/unit_operations.h"
 
@@ -90,17 +91,20 @@ void preprocess_side_strippers(std::string_view block, HostList* created_objects
   if (!tower.IsValid()) return;
   const ExtraStageRecords extra_stages(tower);
   TowerStageProfiles tower_profiles;
+  PortStreamIndex tower_streams(block);
   for (const std::string& container_name : side_stripper_containers(tower)) {
     CvkGenericObject container = open_in_case_file(container_name);
     if (container.IsValid()) {
-      read_side_stripper_container(container, tower, extra_stages, tower_profiles, created_objects);
+      read_side_stripper_container(container, tower, extra_stages, tower_profiles, created_objects,
+                                   &tower_streams);
     }
   }
 }
 
 void read_side_stripper_container(const CvkValueObject& container, CvkValueObject& tower,
                                   const ExtraStageRecords& extra_stages,
-                                  TowerStageProfiles& tower_profiles, HostList* created_objects) {
+                                  TowerStageProfiles& tower_profiles, HostList* created_objects,
+                                  PortStreamIndex* tower_streams) {
   if (!container.IsValid() || !tower.IsValid()) return;
   const std::vector<std::string> members = container_members(container);
   if (members.empty()) return;
@@ -132,19 +136,26 @@ void read_side_stripper_container(const CvkValueObject& container, CvkValueObjec
     const bool reboiled = copy_stripper_reboiler_duty(*unit, tower, results) == 1;
     if (!reboiled && stages > 0) {
       make_stripping_steam(*unit, tower, results, last_stage, extra_stages);
+      std::string steam;
+      if (tower_streams != nullptr && unit->GetValue("Steam Stream", steam)) {
+        tower_streams->stream_written(steam);
+      }
     }
-    make_side_stripper_streams(*unit, tower, extra_stages, results, draw_stage, return_stage);
-    if (stages > 0) claim_stripper_bottoms_product(*unit, tower, results);
+    make_side_stripper_streams(*unit, tower, extra_stages, results, draw_stage, return_stage,
+                               tower_streams);
+    if (stages > 0) claim_stripper_bottoms_product(*unit, tower, results, tower_streams);
 
     double reboiler_duty = 0.0;
     unit->GetValueWithInheritance("Reboiler duty", reboiler_duty);
     if (stages > 0) {
       if (reboiler_duty != 0.0) {
         status_write(81, 3, "Obtaining reboiler return stream information.");
-        make_stripper_stage_stream(*unit, tower, "Bottoms Return", stage_text(last_stage));
+        make_stripper_stage_stream(*unit, tower, "Bottoms Return", stage_text(last_stage),
+                                   tower_streams);
       }
       status_write(82, 3, "Obtaining bottoms exit stream information.");
-      set_stripper_bottoms_exit(*unit, tower, stage_text(last_stage - 1), reboiler_duty);
+      set_stripper_bottoms_exit(*unit, tower, stage_text(last_stage - 1), reboiler_duty,
+                                tower_streams);
     }
 
     unit->SetValue("BASE BLOCK", tower.ObjectName(), 0);
@@ -172,7 +183,8 @@ int copy_stripper_reboiler_duty(CvkValueObject& unit, const CvkValueObject& towe
 
 void make_side_stripper_streams(CvkValueObject& unit, CvkValueObject& tower,
                                 const ExtraStageRecords& records, const CvkValueObject& results,
-                                std::string_view draw_stage, std::string_view return_stage) {
+                                std::string_view draw_stage, std::string_view return_stage,
+                                PortStreamIndex* tower_streams) {
   if (!unit.IsValid() || !tower.IsValid() || !results.IsValid()) return;
   if (draw_stage.empty() || return_stage.empty()) return;
   const std::string first_stage = stage_key_of(unit, "Starting Stage number");
@@ -193,7 +205,7 @@ void make_side_stripper_streams(CvkValueObject& unit, CvkValueObject& tower,
   if (!(vapour_density > 0.0)) {
     vapour_density = 0.0;
     stage_vapour_density(tower.ObjectName(), vapour_density, return_pressure, return_temperature,
-                         vapour_mw, "", "");
+                         vapour_mw, "", "", tower_streams);
   }
   const int main_stages = main_column_stage_count(tower);
 
@@ -206,7 +218,8 @@ void make_side_stripper_streams(CvkValueObject& unit, CvkValueObject& tower,
                                             .molecular_weight = liquid_mw,
                                             .density = liquid_density,
                                             .vapour_fraction = 0.0});
-  place_draw_stream(tower, feed, draw_stage, main_stages);
+  if (tower_streams != nullptr) tower_streams->stream_written(feed);
+  place_draw_stream(tower, feed, draw_stage, main_stages, tower_streams);
   note_stage_not_in_profiles(tower.ObjectName(), draw_stage, feed);
 
   const std::string vapour = make_listed_port_stream(unit, "SS Exit Stream", "EXIT STREAM");
@@ -220,7 +233,8 @@ void make_side_stripper_streams(CvkValueObject& unit, CvkValueObject& tower,
                                       .molecular_weight = vapour_mw,
                                       .density = vapour_density,
                                       .vapour_fraction = 1.0});
-  place_return_stream(tower, vapour, return_stage, main_stages);
+  if (tower_streams != nullptr) tower_streams->stream_written(vapour);
+  place_return_stream(tower, vapour, return_stage, main_stages, tower_streams);
   note_stage_not_in_profiles(tower.ObjectName(), return_stage, vapour);
 }
 

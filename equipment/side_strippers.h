@@ -32,13 +32,17 @@
 
 namespace tw {
 
+class PortStreamIndex;
+
 void preprocess_side_strippers(std::string_view block, HostList* created_objects);
 class TowerStageProfiles;
-// One container's strippers, with the tower's extra-stage records and stage
-// profiles read once for all its containers.
+// One container's strippers, with the tower's extra-stage records, stage
+// profiles and streams (`tower_streams`, when given) read once for all its
+// containers.
 void read_side_stripper_container(const CvkValueObject& container, CvkValueObject& tower,
                                   const ExtraStageRecords& records, TowerStageProfiles& profiles,
-                                  HostList* created_objects);
+                                  HostList* created_objects,
+                                  PortStreamIndex* tower_streams = nullptr);
 
 // The results object's "Reboiler Duty" written to the unit operation in the
 // tower's "STAGE DUTY UNITS"; 1 when the stripper is reboiled (duty above 0).
@@ -47,9 +51,12 @@ int copy_stripper_reboiler_duty(CvkValueObject& unit, const CvkValueObject& towe
 // The feed drawn from `draw_stage` ("SS Inlet Stream") and the vapour returned
 // to `return_stage` ("SS Exit Stream", also the stripper's "Overhead Exit").
 // Their rates are the ones the tower's extra-stage records give the stages.
+// Each `tower_streams` parameter here is the index of the tower's streams the
+// step reads and tells of its changes (streams/port_stream_index.h), or null.
 void make_side_stripper_streams(CvkValueObject& unit, CvkValueObject& tower,
                                 const ExtraStageRecords& records, const CvkValueObject& results,
-                                std::string_view draw_stage, std::string_view return_stage);
+                                std::string_view draw_stage, std::string_view return_stage,
+                                PortStreamIndex* tower_streams = nullptr);
 
 // Implemented in side_stripper_bottoms.cpp.
 //
@@ -58,14 +65,17 @@ void make_side_stripper_streams(CvkValueObject& unit, CvkValueObject& tower,
 // tower's "EXIT STREAM" (and its stage from "Exit Stream Stage") to the
 // stripper's "EXIT STREAM" and "Bottoms product".
 void claim_stripper_bottoms_product(CvkValueObject& unit, CvkValueObject& tower,
-                                    const CvkValueObject& results);
+                                    const CvkValueObject& results,
+                                    PortStreamIndex* tower_streams = nullptr);
 // A stream on the stripper's `port` with the tower's conditions at `stage`.
 void make_stripper_stage_stream(const CvkValueObject& unit, const CvkValueObject& tower,
-                                std::string_view port, std::string_view stage);
+                                std::string_view port, std::string_view stage,
+                                PortStreamIndex* tower_streams = nullptr);
 // Without reboiler the claimed bottoms product becomes the "Bottoms Exit";
 // otherwise (or without one) a stream is made at `stage`.
 void set_stripper_bottoms_exit(CvkValueObject& unit, const CvkValueObject& tower,
-                               std::string_view stage, double reboiler_duty);
+                               std::string_view stage, double reboiler_duty,
+                               PortStreamIndex* tower_streams = nullptr);
 
 // Implemented in side_stripper_profiles.cpp.
 //

@@ -10,6 +10,7 @@
 #include "common/call_context.h"
 #include "host/services.h"
 #include "common/slot_text.h"
+#include "streams/port_stream_index.h"
 
 namespace tw {
 
@@ -98,8 +99,20 @@ DensityTable port_densities(const CvkValueObject& owner, std::string_view port_l
 
 }  // namespace
 
+namespace {
+
+// The index when it answers for `owner`, else null.
+PortStreamIndex* index_for(std::string_view owner, PortStreamIndex* index) {
+  return index != nullptr && index->usable() && index->block() == owner ? index : nullptr;
+}
+
+}  // namespace
+
 double port_stream_density(std::string_view owner, DensityPhase phase, std::string_view label,
-                           std::string_view stage) {
+                           std::string_view stage, PortStreamIndex* index) {
+  if (PortStreamIndex* own = index_for(owner, index)) {
+    return own->port_stream_density(phase, label, stage);
+  }
   CvkGenericObject owner_object = open_by_name(owner);
   if (!owner_object.IsValid()) return 0.0;
   const DensityTable exits = port_densities(owner_object, "Exit Stream", phase, label, stage);
@@ -115,8 +128,8 @@ double port_stream_density(std::string_view owner, DensityPhase phase, std::stri
 }
 
 void stage_liquid_density(std::string_view owner, double& density, std::string_view label,
-                          std::string_view stage) {
-  density = port_stream_density(owner, DensityPhase::kLiquid, label, stage);
+                          std::string_view stage, PortStreamIndex* index) {
+  density = port_stream_density(owner, DensityPhase::kLiquid, label, stage, index);
   if (!(density > 0.0)) {
     density = kDefaultLiquidDensity;
     notice_write(kNoticeDefaultTaken, "no \"TOTAL MASS DENSITY\" of a liquid exit or inlet stream of " +
@@ -126,8 +139,8 @@ void stage_liquid_density(std::string_view owner, double& density, std::string_v
 
 void stage_vapour_density(std::string_view owner, double& density, double pressure_psia,
                           double temperature_f, double molecular_weight, std::string_view label,
-                          std::string_view stage) {
-  density = port_stream_density(owner, DensityPhase::kVapour, label, stage);
+                          std::string_view stage, PortStreamIndex* index) {
+  density = port_stream_density(owner, DensityPhase::kVapour, label, stage, index);
   if (!(density > 0.0)) {
     density = 0.0;
     ideal_gas_density(pressure_psia, temperature_f, molecular_weight, density);
@@ -145,12 +158,17 @@ void ideal_gas_density(double pressure_psia, double temperature_f, double molecu
   }
 }
 
-void product_molecular_weight_range(std::string_view owner, double& heaviest, double& lightest) {
+void product_molecular_weight_range(std::string_view owner, double& heaviest, double& lightest,
+                                    PortStreamIndex* index) {
   heaviest = 0.0;
   lightest = 0.0;
-  for (std::string_view slot :
-       {"BOTTOMS PRODUCT", "Overhead Vapor product", "Overhead liquid product", "Exit Stream"}) {
-    slot_molecular_weight_range(owner, slot, lightest, heaviest);
+  if (PortStreamIndex* own = index_for(owner, index)) {
+    own->molecular_weight_range(lightest, heaviest);
+  } else {
+    for (std::string_view slot :
+         {"BOTTOMS PRODUCT", "Overhead Vapor product", "Overhead liquid product", "Exit Stream"}) {
+      slot_molecular_weight_range(owner, slot, lightest, heaviest);
+    }
   }
   if (!(lightest > 0.0) || !(heaviest > 0.0)) {
     notice_write(kNoticeDefaultTaken, "no \"MOLECULAR WEIGHT\" of a product stream of " +

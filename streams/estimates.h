@@ -20,6 +20,8 @@ inline constexpr double kDefaultLiquidDensity = 62.4;  // PCF
 inline constexpr double kDefaultLightestMw = 18.0;
 inline constexpr double kDefaultHeaviestMw = 28.5;
 
+class PortStreamIndex;
+
 enum class DensityPhase { kLiquid, kVapour };
 // The density a stream of the phase made at `stage` takes from the block's
 // own streams wholly of that phase (vapour fraction 0 with its "TOTAL MASS
@@ -28,18 +30,21 @@ enum class DensityPhase { kLiquid, kVapour };
 // Return" the nearest within 3 stages of `stage`, else the nearest to
 // `stage` (the lowest stage when none is given); without one, the inlet
 // stream of the lowest stage. 0 when no stream gives a positive density.
+// Each of these takes the owner's streams from `index` when one is given for
+// the owner (streams/port_stream_index.h), else from the store.
 double port_stream_density(std::string_view owner, DensityPhase phase, std::string_view label,
-                           std::string_view stage);
+                           std::string_view stage, PortStreamIndex* index = nullptr);
 // The port stream density of the liquid, else 62.4 PCF.
 void stage_liquid_density(std::string_view owner, double& density, std::string_view label,
-                          std::string_view stage);
+                          std::string_view stage, PortStreamIndex* index = nullptr);
 // The port stream density of the vapour, else the ideal-gas density.
 void stage_vapour_density(std::string_view owner, double& density, double pressure_psia,
                           double temperature_f, double molecular_weight, std::string_view label,
-                          std::string_view stage);
+                          std::string_view stage, PortStreamIndex* index = nullptr);
 void ideal_gas_density(double pressure_psia, double temperature_f, double molecular_weight,
                        double& density);
-void product_molecular_weight_range(std::string_view owner, double& heaviest, double& lightest);
+void product_molecular_weight_range(std::string_view owner, double& heaviest, double& lightest,
+                                    PortStreamIndex* index = nullptr);
 void slot_molecular_weight_range(std::string_view owner, std::string_view slot, double& lightest,
                                  double& heaviest);
 // Writes `description` only when a stream of that vapour fraction is found.

@@ -82,7 +82,8 @@ int strip_thermosiphon_label(std::string_view label, std::string& out) {
 }
 
 void read_stage_stream_conditions(std::string_view block, std::string_view stage,
-                                  StreamConditions& conditions, std::string_view stream_label) {
+                                  StreamConditions& conditions, std::string_view stream_label,
+                                  PortStreamIndex* index) {
   std::string stage_key;
   const bool stage_is_reboiler_return = strip_thermosiphon_label(stage, stage_key) == 1;
   ColumnStages stages;
@@ -138,7 +139,7 @@ void read_stage_stream_conditions(std::string_view block, std::string_view stage
                     mass_basis, conditions.liquid_mass_flow, conditions.liquid_molar_flow);
   }
 
-  product_molecular_weight_range(block, conditions.heaviest_mw, conditions.lightest_mw);
+  product_molecular_weight_range(block, conditions.heaviest_mw, conditions.lightest_mw, index);
 
   std::string density_units;
   column.GetValue("STAGE DENSITY UNITS", density_units);
@@ -147,7 +148,7 @@ void read_stage_stream_conditions(std::string_view block, std::string_view stage
                                               density_units);
   if (conditions.liquid_density <= 0.0) {
     conditions.liquid_density = 0.0;
-    stage_liquid_density(block, conditions.liquid_density, stream_label, stage_key);
+    stage_liquid_density(block, conditions.liquid_density, stream_label, stage_key, index);
   }
   conditions.vapour_density = profile_density(block, "STAGE VAPOUR DENSITY",
                                               "STAGE VAPOUR MOLECULAR WEIGHT", stage_key,
@@ -155,7 +156,8 @@ void read_stage_stream_conditions(std::string_view block, std::string_view stage
   if (conditions.vapour_density <= 0.0) {
     conditions.vapour_density = 0.0;
     stage_vapour_density(block, conditions.vapour_density, conditions.pressure,
-                         conditions.temperature, conditions.lightest_mw, stream_label, stage_key);
+                         conditions.temperature, conditions.lightest_mw, stream_label, stage_key,
+                         index);
   }
 }
 

@@ -33,8 +33,13 @@ struct StreamConditions {
   double vapour_density = 0.0;     // PCF
 };
 
+class PortStreamIndex;
+
+// `index`, when given for `block`, answers the estimates from the block's
+// streams (streams/port_stream_index.h).
 void read_stage_stream_conditions(std::string_view block, std::string_view stage,
-                                  StreamConditions& conditions, std::string_view stream_label);
+                                  StreamConditions& conditions, std::string_view stream_label,
+                                  PortStreamIndex* index = nullptr);
 
 // 1 when a simulator type 1 "Thermosiphon" suffix was removed from `label`
 // (out = the stage key), else 0 with out = the label.
