@@ -9,9 +9,21 @@ namespace tw::standin {
 
 namespace {
 
+bool same_items(const PackedList& before, const std::vector<std::string>& now) {
+  if (before.ends.size() != now.size()) return false;
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const std::string_view item(before.text.data() + begin, before.ends[i] - begin);
+    if (item != now[i]) return false;
+    begin = before.ends[i];
+  }
+  return true;
+}
+
 // The same value: kind, text, units and items alike, a number to the bit
 // (0 and -0 are written differently).
-bool same_value(const std::optional<CvkSlot>& before, const Slot* now) {
+bool same_value(const std::optional<CvkSlot>& before, const PackedList& before_list,
+                const Slot* now) {
   if (!before || now == nullptr) return !before && now == nullptr;
   const SlotValue& value = now->value;
   if (before->GetKind() != value.GetKind()) return false;
@@ -25,7 +37,7 @@ bool same_value(const std::optional<CvkSlot>& before, const Slot* now) {
                  std::bit_cast<std::uint64_t>(value.GetNumber()) &&
              before->Units() == value.units();
     case CvkSlot::Kind::kList:
-      return before->GetList() == value.GetList();
+      return same_items(before_list, value.GetList());
   }
   return false;
 }
@@ -54,8 +66,22 @@ void WriteLog::note_write(const CvkObjectData& object, const Slot& slot, bool ad
   auto [it, first] = position_.try_emplace(&object, written_.size());
   if (first) written_.push_back(Written{&object, object.name, false, {}, {}});
   Written& written = written_[it->second];
-  if (written.folded.insert(slot.name().folded()).second) {
-    written.slots.push_back(Before{slot.name(), added ? std::nullopt : std::optional<CvkSlot>(slot.value)});
+  if (!written.folded.insert(slot.name().folded()).second) return;
+  Before& before = written.slots.emplace_back(Before{slot.name(), std::nullopt, {}});
+  if (added) return;
+  if (!slot.value.IsList()) {
+    before.value = CvkSlot(slot.value);
+    return;
+  }
+  before.value = CvkSlot::List({});
+  const std::vector<std::string>& items = slot.value.GetList();
+  std::size_t size = 0;
+  for (const std::string& item : items) size += item.size();
+  before.list.text.reserve(size);
+  before.list.ends.reserve(items.size());
+  for (const std::string& item : items) {
+    before.list.text += item;
+    before.list.ends.push_back(static_cast<std::uint32_t>(before.list.text.size()));
   }
 }
 
@@ -66,7 +92,7 @@ std::vector<ChangedObject> WriteLog::take() {
     for (Before& before : written.slots) {
       // A removed object's data may be gone with its last handle.
       const Slot* now = written.removed ? nullptr : written.object->slots.find(before.slot);
-      if (!same_value(before.value, now)) object.slots.push_back(std::move(before.slot));
+      if (!same_value(before.value, before.list, now)) object.slots.push_back(std::move(before.slot));
     }
     if (!object.slots.empty()) changed.push_back(std::move(object));
   }

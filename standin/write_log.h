@@ -34,6 +34,14 @@ struct ChangedObject {
   std::vector<std::string> slots;  // in the order first written
 };
 
+// A list value as the log keeps it from before a block: its items one after
+// another in one text, so that a long list (a main column's streams, written
+// by every section) costs two blocks of memory and none per item.
+struct PackedList {
+  std::string text;                 // the items, one after another
+  std::vector<std::uint32_t> ends;  // where each item ends in `text`
+};
+
 class WriteLog {
  public:
   // Starts a new block's log; until then, and after `end`, nothing is noted.
@@ -52,7 +60,8 @@ class WriteLog {
  private:
   struct Before {
     std::string slot;             // as first written
-    std::optional<CvkSlot> value;  // none: the object had no such slot
+    std::optional<CvkSlot> value;  // none: the object had no such slot; a list: its items in `list`
+    PackedList list;
   };
   struct Written {
     const CvkObjectData* object = nullptr;

@@ -40,6 +40,18 @@ TEST(WriteLog, ASlotIsChangedWhenItsValueAfterTheBlockDiffersFromBefore) {
       {"minus zero for zero", [](CvkGenericObject& o) { o.SetValue("ZERO", -0.0, ""); }, {"ZERO"}},
       {"the same list", [](CvkGenericObject& o) { o.SetValue("LIST", CStrList({"a", "b"}), 0); }, {}},
       {"an item appended", [](CvkGenericObject& o) { o.SetValue("LIST", "c", 1); }, {"LIST"}},
+      {"an item replaced", [](CvkGenericObject& o) { o.SetValue("LIST", CStrList({"a", "c"}), 0); },
+       {"LIST"}},
+      {"the same letters cut into other items",
+       [](CvkGenericObject& o) { o.SetValue("LIST", CStrList({"ab", ""}), 0); }, {"LIST"}},
+      {"the list cut short", [](CvkGenericObject& o) { o.SetValue("LIST", CStrList({"a"}), 0); },
+       {"LIST"}},
+      {"appended to, then set back",
+       [](CvkGenericObject& o) {
+         o.SetValue("LIST", "c", 1);
+         o.SetValue("LIST", CStrList({"a", "b"}), 0);
+       },
+       {}},
       {"changed and changed back",
        [](CvkGenericObject& o) {
          o.SetValue("TEXT", "new");
