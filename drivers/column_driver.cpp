@@ -1,5 +1,6 @@
 #include "drivers/column_driver.h"
 
+#include <optional>
 #include <string>
 
 #include "column/column_duties.h"
@@ -10,6 +11,7 @@
 #include "host/object_store.h"
 #include "host/services.h"
 #include "streams/column_streams.h"
+#include "streams/port_stream_index.h"
 #include "streams/product_classification.h"
 
 namespace tw {
@@ -54,27 +56,31 @@ void preprocess(std::string_view block, ColumnKind kind, FixedExits fixed) {
 
   CvkGenericObject column = stripper ? open_in_case_file(block) : open_by_name(block);
   read_duties(column, condenser_duty, reboiler_duty);
+  // The column's streams for the estimates of the streams made below.
+  std::optional<PortStreamIndex> column_streams(std::in_place, block);
 
   status_write(stripper ? 35 : 30, 3, "Determining overhead exit stream properties.");
-  if (!fixed.overhead) make_overhead_exit(column, stages.overhead, condenser_duty);
+  if (!fixed.overhead) make_overhead_exit(column, stages.overhead, condenser_duty, &*column_streams);
 
   if (condenser_duty != 0.0) {
     status_write(40, 3, "Obtaining reflux stream information");
-    make_column_stream(block, "Reflux", stages.reflux);
+    make_column_stream(block, "Reflux", stages.reflux, &*column_streams);
   }
   if (reboiler_duty != 0.0) {
     status_write(50, 3, "Obtaining reboiler return stream information.");
-    make_column_stream(block, "Bottoms Return", stages.reboiler_return);
+    make_column_stream(block, "Bottoms Return", stages.reboiler_return, &*column_streams);
   } else if (stripper) {
     // No reboiler: steam enters at the stage a reboiler would return to.
     // A label that is no number gives stage 0, for which no steam is made.
     const int steam_stage = truncate_stage_number(stage_number(stages.reboiler_return));
     status_write(55, 3, "Obtaining steam information.");
     make_stripping_steam(column, column, column, steam_stage);
+    // The steam is one of the column's inlets now.
+    column_streams.emplace(block);
   }
 
   status_write(60, 3, "Obtaining bottoms exit stream information.");
-  if (!fixed.bottoms) make_bottoms_exit(column, stages.reboiler_inlet, reboiler_duty);
+  if (!fixed.bottoms) make_bottoms_exit(column, stages.reboiler_inlet, reboiler_duty, &*column_streams);
 
   status_write(70, 3, "Adding column inlet streams.");
   add_column_feeds(block);

@@ -18,10 +18,19 @@
 
 namespace tw {
 
+class PortStreamIndex;
+
+// Each of these with `block_streams`, an index of the block's streams kept by
+// the driver (streams/port_stream_index.h), reads the estimates from it and
+// tells it of the product taken over and the stream written.
 void make_overhead_exit(CvkValueObject& block, std::string_view overhead_stage,
                         double condenser_duty);
+void make_overhead_exit(CvkValueObject& block, std::string_view overhead_stage,
+                        double condenser_duty, PortStreamIndex* block_streams);
 void make_bottoms_exit(CvkValueObject& block, std::string_view reboiler_inlet_stage,
                        double reboiler_duty);
+void make_bottoms_exit(CvkValueObject& block, std::string_view reboiler_inlet_stage,
+                       double reboiler_duty, PortStreamIndex* block_streams);
 // The first entry of the slot (read with inheritance) into `out`; `list`
 // receives all entries (a text or number slot adds to it, a list slot
 // replaces it, so callers pass an empty list). `out` is left alone when the
@@ -30,6 +39,6 @@ void first_slot_entry(const CvkValueObject& object, std::string_view slot, std::
                       CStrList& list);
 void add_column_feeds(std::string_view block);
 void make_column_stream(std::string_view block, std::string_view stream_label,
-                        std::string_view stage);
+                        std::string_view stage, PortStreamIndex* block_streams = nullptr);
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <utility>
@@ -21,6 +22,10 @@ namespace {
 constexpr long long kStageWindow = 3;
 
 int stage_of(std::string_view text) { return truncate_stage_number(stage_number(text)); }
+
+// The product lists the molecular-weight range reads before "Exit Stream".
+constexpr const char* kProductSlots[] = {"BOTTOMS PRODUCT", "Overhead Vapor product",
+                                         "Overhead liquid product"};
 
 int phase_index(DensityPhase phase) { return phase == DensityPhase::kVapour ? 1 : 0; }
 
@@ -49,9 +54,9 @@ PortStreamIndex::PortStreamIndex(std::string_view block_name) : block_(block_nam
     return;
   }
   usable_ = read_list(block, "Exit Stream", exits_) && read_list(block, "Inlet Stream", inlets_) &&
-            read_list(block, "BOTTOMS PRODUCT", products_[0]) &&
-            read_list(block, "Overhead Vapor product", products_[1]) &&
-            read_list(block, "Overhead liquid product", products_[2]);
+            read_list(block, kProductSlots[0], products_[0]) &&
+            read_list(block, kProductSlots[1], products_[1]) &&
+            read_list(block, kProductSlots[2], products_[2]);
   List stages;
   if (usable_ && read_list(block, "Exit Stream Stage", stages)) {
     stages_present_ = stages.present;
@@ -216,6 +221,15 @@ void PortStreamIndex::exit_removed(std::size_t position) {
     // Whether the store reads an emptied list as a list or as missing is the
     // host's to say: from here on the callers ask it.
     if (exit_stages_.empty()) usable_ = false;
+  }
+}
+
+void PortStreamIndex::product_list_changed(std::string_view slot) {
+  for (std::size_t i = 0; i < std::size(kProductSlots); ++i) {
+    if (!equals_ignoring_case(slot, kProductSlots[i])) continue;
+    products_[i] = List{};
+    CvkGenericObject block = open_by_name(block_);
+    if (!block.IsValid() || !read_list(block, kProductSlots[i], products_[i])) usable_ = false;
   }
 }
 

@@ -70,6 +70,10 @@ class PortStreamIndex {
   // The run removed the entry at `position` of the block's "Exit Stream" and,
   // when the stage list has one there, of "Exit Stream Stage".
   void exit_removed(std::size_t position);
+  // The run rewrote or deleted the block's product list `slot` ("BOTTOMS
+  // PRODUCT", "Overhead Vapor product" or "Overhead liquid product"): it is
+  // read again.
+  void product_list_changed(std::string_view slot);
   // The run wrote (or deleted and made again) the stream of that name.
   void stream_written(std::string_view stream);
 
@@ -101,7 +105,7 @@ class PortStreamIndex {
   List inlets_;
   bool stages_present_ = false;
   std::vector<int> exit_stages_;  // the whole stage number of each "Exit Stream Stage" entry
-  List products_[3];              // the three product slots, in the order read
+  List products_[3];              // kProductSlots, in the order read
   std::unordered_map<std::string, std::unique_ptr<Reading>> readings_;
 };
 
