@@ -67,7 +67,7 @@ double first_positive(const std::vector<std::function<double()>>& sources) {
 
 double column_stream_weight(ColumnStream kind, std::string_view block, std::string_view stream,
                             std::string_view label, const StreamConditions& c,
-                            std::string_view stage) {
+                            std::string_view stage, PortStreamIndex* block_streams) {
   const double heaviest = c.heaviest_mw;
   const double lightest = c.lightest_mw;
   auto product = [&] {
@@ -87,7 +87,8 @@ double column_stream_weight(ColumnStream kind, std::string_view block, std::stri
           [&] { return get_stage_value(block, "STAGE VAPOUR MOLECULAR WEIGHT", "1"); },
           [&] {
             double value = 0.0;
-            overhead_molecular_weight(block, stream, label, value, c.vapour_molar_flow);
+            overhead_molecular_weight(block, stream, label, value, c.vapour_molar_flow,
+                                      block_streams);
             return value;
           },
           [&] { return 0.2 * heaviest + 0.8 * lightest; },
@@ -116,7 +117,7 @@ double column_stream_weight(ColumnStream kind, std::string_view block, std::stri
 
 void write_column_stream_properties(std::string_view block, std::string_view stream,
                                     std::string_view label, const StreamConditions& conditions,
-                                    std::string_view stage) {
+                                    std::string_view stage, PortStreamIndex* block_streams) {
   std::string stage_key;
   const bool thermosiphon = strip_thermosiphon_label(stage, stage_key) == 1;
   CvkGenericObject block_object = open_by_name(block);
@@ -137,7 +138,8 @@ void write_column_stream_properties(std::string_view block, std::string_view str
   PropertySet set;
   set.pressure = conditions.pressure;
   set.temperature = conditions.temperature;
-  set.molecular_weight = column_stream_weight(kind, block, stream, label, conditions, stage);
+  set.molecular_weight = column_stream_weight(kind, block, stream, label, conditions, stage,
+                                              block_streams);
   if (vapour) {
     set.molar_flow = conditions.vapour_molar_flow;
     set.mass_flow = conditions.vapour_mass_flow;

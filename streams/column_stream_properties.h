@@ -16,8 +16,13 @@
 
 namespace tw {
 
+class PortStreamIndex;
+
+// `block_streams`, when given, answers the estimates of the block's streams
+// (streams/port_stream_index.h); it must know of the stream made already.
 void write_column_stream_properties(std::string_view block, std::string_view stream,
                                     std::string_view label, const StreamConditions& conditions,
-                                    std::string_view stage);
+                                    std::string_view stage,
+                                    PortStreamIndex* block_streams = nullptr);
 
 }  // namespace tw

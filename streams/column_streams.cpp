@@ -101,7 +101,10 @@ void make_column_stream(std::string_view block, std::string_view stream_label,
   if (!column.IsValid()) return;
   std::string stream;
   if (!column.GetValue(stream_label, stream)) return;
-  write_column_stream_properties(block, stream, stream_label, conditions, stage);
+  // The stream is new (or made again): the index reads it afresh, also
+  // for the estimates its properties take.
+  if (block_streams != nullptr) block_streams->stream_written(stream);
+  write_column_stream_properties(block, stream, stream_label, conditions, stage, block_streams);
   if (block_streams != nullptr) block_streams->stream_written(stream);
   // A thermosiphon reboiler's stages take their conditions from the reboiler.
   std::string stage_key;

@@ -176,7 +176,8 @@ std::optional<double> product_weight(const SimulatorDatabase& db,
 // the products plus the reflux, over the overhead molar flow.
 std::optional<double> condenser_balance_weight(const SimulatorDatabase& db,
                                                const ProductNames& names, std::string_view block,
-                                               double overhead_molar_flow) {
+                                               double overhead_molar_flow,
+                                               PortStreamIndex* block_streams) {
   const double product_mass = db.mass_flow(names.overhead_vapour) +
                               db.mass_flow(names.overhead_liquid) +
                               db.mass_flow(names.overhead_water);
@@ -193,7 +194,7 @@ std::optional<double> condenser_balance_weight(const SimulatorDatabase& db,
   ColumnStages stages;
   if (find_column_stages(block, stages) == 0) return std::nullopt;
   StreamConditions reflux;
-  read_stage_stream_conditions(block, stages.reflux, reflux, "");
+  read_stage_stream_conditions(block, stages.reflux, reflux, "", block_streams);
   if (product_weight_value == 0.0) {
     product_weight_value = (reflux.heaviest_mw + reflux.lightest_mw) / 2.0;
   }
@@ -243,7 +244,7 @@ void product_molecular_weight(std::string_view block, std::string_view stream,
 
 void overhead_molecular_weight(std::string_view block, std::string_view stream,
                                std::string_view label, double& molecular_weight,
-                               double overhead_molar_flow) {
+                               double overhead_molar_flow, PortStreamIndex* block_streams) {
   if (block.empty() || label.empty()) {
     molecular_weight = kNoProductMolecularWeight;
     return;
@@ -258,7 +259,7 @@ void overhead_molecular_weight(std::string_view block, std::string_view stream,
   if (equals_ignoring_case(label, "Overhead Exit") &&
       !names_another_stream(names.overhead_exit, stream)) {
     names.overhead_water = db.own_text(block, "Overhead water product");
-    weight = condenser_balance_weight(db, names, block, overhead_molar_flow);
+    weight = condenser_balance_weight(db, names, block, overhead_molar_flow, block_streams);
   } else {
     weight = product_weight(db, product_sources(db, names, stream, label));
   }

@@ -16,6 +16,8 @@
 
 namespace tw {
 
+class PortStreamIndex;
+
 // The "PRIMARY FLUID COMPONENT" of the label's product stream, else the
 // fluid description of the block's first stream of that vapour fraction.
 void stream_fluid_description(std::string_view block, std::string_view stream,
@@ -24,9 +26,12 @@ void stream_fluid_description(std::string_view block, std::string_view stream,
 void product_molecular_weight(std::string_view block, std::string_view stream,
                               std::string_view label, double& molecular_weight);
 // As `product_molecular_weight`; an overhead exit the block does not name
-// otherwise takes the mass balance over the condenser.
+// otherwise takes the mass balance over the condenser, with the reflux
+// conditions read through `block_streams` when given
+// (streams/port_stream_index.h).
 void overhead_molecular_weight(std::string_view block, std::string_view stream,
                                std::string_view label, double& molecular_weight,
-                               double overhead_molar_flow);
+                               double overhead_molar_flow,
+                               PortStreamIndex* block_streams = nullptr);
 
 }  // namespace tw
