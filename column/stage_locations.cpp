@@ -126,15 +126,55 @@ int find_column_stages(std::string_view block, ColumnStages& stages) {
   return result;
 }
 
+namespace {
+// Each label is checked in turn, two status lines each.
+constexpr StatusLine kStageLines[] = {{15, 3, "Obtained column stage number."},
+                                      {15, 3, "Checking stage."}};
+}  // namespace
+
+int ColumnStageSearch::find(std::string_view block, ColumnStages& stages) {
+  if (!searched_) {
+    simulator_type_ = simulator_type();
+    result_ = find_column_stages(block, stages_);
+    if (simulator_type_ == 1) {
+      CvkSimCaseObject column = open_block(block);
+      if (column.IsValid()) {
+        const LabelSummary& labels = pressure_labels(column);
+        labels_checked_ = labels.loaded;
+        label_count_ = labels.count;
+      }
+    }
+    searched_ = true;
+    stages = stages_;
+    return result_;
+  }
+  const int type = simulator_type();
+  if (type != simulator_type_ || (type != 1 && type != 3)) return find_column_stages(block, stages);
+  // The lines find_column_stages writes for these types, in its order.
+  ShowCursor(1);
+  status_write(11, 3, "Checking simulator type.");
+  status_write(12, 3, "Obtained overhead vapor exit stage.");
+  if (type == 1) {
+    if (labels_checked_) {
+      status_write_repeated(kStageLines, 2, label_count_);
+      status_write(19, 3, "Checking reflux stage number.");
+      status_write(19, 3, "Obtained reflux and reboiler stage numbers.");
+    }
+  } else {
+    status_write(12, 3, "Obtained reflux stage.");
+    status_write(12, 3, "Obtaining bottom exit and reboiler stage.");
+    status_write(12, 3, "Loading stage information.");
+  }
+  stages = stages_;
+  return result_;
+}
+
 void find_stages_type1(std::string_view block, ColumnStages& stages) {
   CvkSimCaseObject column = open_block(block);
   if (!column.IsValid()) return;
   const LabelSummary& labels = pressure_labels(column);
   if (!labels.loaded) return;
 
-  // Each label is checked in turn, two status lines each.
-  static constexpr StatusLine kStageLines[] = {{15, 3, "Obtained column stage number."},
-                                               {15, 3, "Checking stage."}};
   status_write_repeated(kStageLines, 2, labels.count);
   if (labels.subcooled) stages.reflux = "SUBC";
   const int top = labels.top;

@@ -37,6 +37,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "column/stage_locations.h"
 #include "host/object_store.h"
 #include "streams/estimates.h"
 
@@ -53,6 +54,9 @@ class PortStreamIndex {
   // False when the callers must read the store themselves.
   bool usable() const { return usable_; }
   const std::string& block() const { return block_; }
+  // The block's stage search, which each stream made at a stage repeats; it
+  // answers also when the index is not usable.
+  ColumnStageSearch& stage_search() { return stage_search_; }
 
   // The same answer as port_stream_density(block(), phase, label, stage).
   double port_stream_density(DensityPhase phase, std::string_view label, std::string_view stage);
@@ -107,6 +111,7 @@ class PortStreamIndex {
   std::vector<int> exit_stages_;  // the whole stage number of each "Exit Stream Stage" entry
   List products_[3];              // kProductSlots, in the order read
   std::unordered_map<std::string, std::unique_ptr<Reading>> readings_;
+  ColumnStageSearch stage_search_;
 };
 
 }  // namespace tw

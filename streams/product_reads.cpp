@@ -1,5 +1,7 @@
 #include "streams/product_reads.h"
 
+#include "streams/port_stream_index.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "common/call_context.h"
 #include "host/services.h"
 #include "streams/estimates.h"
+#include "streams/port_stream_index.h"
 #include "common/slot_text.h"
 #include "streams/stage_conditions.h"
 
@@ -192,7 +195,10 @@ std::optional<double> condenser_balance_weight(const SimulatorDatabase& db,
 
   status_write(10, 3, "Obtaining reflux stage information.");
   ColumnStages stages;
-  if (find_column_stages(block, stages) == 0) return std::nullopt;
+  const int found = block_streams != nullptr && block_streams->block() == block
+                        ? block_streams->stage_search().find(block, stages)
+                        : find_column_stages(block, stages);
+  if (found == 0) return std::nullopt;
   StreamConditions reflux;
   read_stage_stream_conditions(block, stages.reflux, reflux, "", block_streams);
   if (product_weight_value == 0.0) {

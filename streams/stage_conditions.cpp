@@ -9,6 +9,7 @@
 #include "host/values.h"
 #include "streams/estimates.h"
 #include "streams/exit_stream_flow.h"
+#include "streams/port_stream_index.h"
 #include "common/slot_text.h"
 
 namespace tw {
@@ -87,7 +88,11 @@ void read_stage_stream_conditions(std::string_view block, std::string_view stage
   std::string stage_key;
   const bool stage_is_reboiler_return = strip_thermosiphon_label(stage, stage_key) == 1;
   ColumnStages stages;
-  find_column_stages(block, stages);
+  if (index != nullptr && index->block() == block) {
+    index->stage_search().find(block, stages);
+  } else {
+    find_column_stages(block, stages);
+  }
   std::string return_key;
   const bool thermosiphon = strip_thermosiphon_label(stages.reboiler_return, return_key) == 1;
   const bool mass_basis = case_sim_type() == 3;

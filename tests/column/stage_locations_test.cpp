@@ -291,5 +291,35 @@ TEST(FindColumnStages, StatusLinesInOrder) {
   }
 }
 
+// A driver run's repeated searches give what searching each time gives: the
+// same labels, result and status lines, with or without stage data.
+TEST(ColumnStageSearch, RepeatsTheSearchItKeeps) {
+  for (int type : {1, 3, 5, 6}) {
+    for (bool with_profile : {true, false}) {
+      SCOPED_TRACE(std::to_string(type) + (with_profile ? " with profile" : " without profile"));
+      auto searched = [&](bool kept) {
+        Report r(SimulatorType{type});
+        auto block = r.object("T-1");
+        block.set("STAGE PRESSURE", "T-1 P").set("STAGE LIQUID FLOW RATES", "T-1 L");
+        block.set("Reboiler Duty", 1.0e6).set("Number of stages", 5.0);
+        if (with_profile) {
+          r.profile("T-1 P", stages_named(with({"SUBC"}, numbered(1, 6))));
+          r.profile("T-1 L", stages_named(numbered(1, 6)));
+        }
+        r.enter();
+        ColumnStageSearch search;
+        std::vector<std::pair<int, Labels>> results;
+        for (int i = 0; i < 3; ++i) {
+          ColumnStages stages;
+          const int result = kept ? search.find("T-1", stages) : find_column_stages("T-1", stages);
+          results.emplace_back(result, labels_of(stages));
+        }
+        return std::make_pair(results, status_lines(r));
+      };
+      EXPECT_EQ(searched(true), searched(false));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tw
