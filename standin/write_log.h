@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "host/values.h"
+#include "standin/object_data.h"
+#include "standin/text_index.h"
 
 struct CvkObjectData;
 
@@ -58,17 +60,22 @@ class WriteLog {
   std::vector<ChangedObject> take();
 
  private:
+  static constexpr std::uint32_t kNoList = PositionIndex::kNone;
+  // 32 bytes: a column's "Feed N" slots are written by every section of a
+  // multi-section column.
   struct Before {
-    std::string slot;             // as first written
-    std::optional<CvkSlot> value;  // none: the object had no such slot; a list: its items in `list`
-    PackedList list;
+    const SlotNames::Name* slot;  // as first written; the store keeps its names
+    bool existed;                 // false: the object had no such slot
+    SlotValue value;              // a list's value is `lists[list]` instead
+    std::uint32_t list = kNoList;
   };
   struct Written {
     const CvkObjectData* object = nullptr;
     std::string name;
     bool removed = false;
-    std::unordered_set<std::uint32_t> folded;  // the slot names' folded numbers
+    PositionIndex folded;  // positions in `slots` by the slot names' folded numbers
     std::vector<Before> slots;
+    std::vector<PackedList> lists;
   };
   bool active_ = false;
   std::unordered_set<const CvkObjectData*> created_;
