@@ -128,16 +128,26 @@ void Slot::add_facet(Facet facet) { facets_to_change().push_back(std::move(facet
 
 // ---- Slot tables ---------------------------------------------------------------
 
-// Open addressing over the folded numbers of a table's slot names: each
+// A table whose slot names have consecutive folded numbers in slot order (a
+// stage profile's "1" to "120": every profile of the same stages shares
+// them) needs no buckets: a name's position is its number less the first
+// one's. Any other table gets open addressing over the folded numbers: each
 // bucket holds a slot's position + 1 (0 for none), at most two thirds full.
 class SlotTable::Index {
  public:
   // The buckets are kept where the slots are.
   explicit Index(const std::pmr::vector<Slot>& slots) : buckets_(slots.get_allocator()) {
-    rebuild(slots, slots.size());
+    first_ = slots.front().name().folded();
+    for (std::size_t i = 0; i < slots.size() && consecutive(); ++i) {
+      if (slots[i].name().folded() != first_ + i) rebuild(slots, slots.size());
+    }
   }
 
   std::size_t find(std::uint32_t folded, const std::pmr::vector<Slot>& slots) const {
+    if (consecutive()) {
+      const std::size_t position = folded - std::size_t{first_};
+      return folded >= first_ && position < slots.size() ? position : kNotFound;
+    }
     for (std::size_t b = bucket(folded);; b = b + 1 == buckets_.size() ? 0 : b + 1) {
       std::uint32_t entry = buckets_[b];
       if (entry == 0) return kNotFound;
@@ -146,7 +156,9 @@ class SlotTable::Index {
   }
   // The slot at `position` was just appended.
   void added(const std::pmr::vector<Slot>& slots, std::size_t position) {
-    if (3 * slots.size() > 2 * buckets_.size()) {
+    if (consecutive()) {
+      if (slots[position].name().folded() != first_ + position) rebuild(slots, 2 * slots.size());
+    } else if (3 * slots.size() > 2 * buckets_.size()) {
       rebuild(slots, 2 * slots.size());
     } else {
       insert(slots[position].name().folded(), position);
@@ -154,6 +166,7 @@ class SlotTable::Index {
   }
 
  private:
+  bool consecutive() const { return buckets_.empty(); }
   std::size_t bucket(std::uint32_t folded) const {
     std::uint64_t hash = static_cast<std::uint32_t>(folded * 0x9E3779B1U);
     return static_cast<std::size_t>((hash * buckets_.size()) >> 32);
@@ -168,7 +181,8 @@ class SlotTable::Index {
     for (std::size_t i = 0; i < slots.size(); ++i) insert(slots[i].name().folded(), i);
   }
 
-  std::pmr::vector<std::uint32_t> buckets_;
+  std::uint32_t first_ = 0;  // the first slot's folded number, while consecutive
+  std::pmr::vector<std::uint32_t> buckets_;  // empty while consecutive
 };
 
 namespace {

@@ -233,6 +233,44 @@ TEST(ObjectStore, FacetsFollowTheirSlotThroughMovesAndCopies) {
   EXPECT_EQ(facets_of(a), expected);
 }
 
+// A large table is looked up through an index: one of stage numbers in the
+// order another table first named them is found by number alone, until a
+// slot out of that order is added; tables in another order, sharing the
+// names, and names only other tables have, are found (or not) alike.
+TEST(ObjectStore, LargeTablesFindEverySlotWhateverTheirNamesOrder) {
+  auto names = std::make_shared<tw::standin::SlotNames>();
+  auto stages = [&](std::vector<int> order) {
+    tw::standin::SlotTable table(names);
+    for (int stage : order) table.find_or_add(std::to_string(stage)).value = tw::standin::SlotValue::number(stage);
+    return table;
+  };
+  std::vector<int> in_order, reversed, tail;
+  for (int i = 1; i <= 40; ++i) in_order.push_back(i), reversed.push_back(41 - i);
+  for (int i = 21; i <= 40; ++i) tail.push_back(i);  // named first by the table before
+  tw::standin::SlotTable first = stages(in_order), backwards = stages(reversed), later = stages(tail);
+  auto expect_stages = [](const tw::standin::SlotTable& table, int from, int to) {
+    for (int stage = 0; stage <= 45; ++stage) {
+      const tw::standin::Slot* slot = table.find(std::to_string(stage));
+      if (stage < from || stage > to) {
+        EXPECT_EQ(slot, nullptr) << stage;
+      } else {
+        ASSERT_NE(slot, nullptr) << stage;
+        EXPECT_EQ(slot->value.GetNumber(), stage);
+      }
+    }
+  };
+  expect_stages(first, 1, 40);
+  expect_stages(backwards, 1, 40);
+  expect_stages(later, 21, 40);
+  first.find_or_add("condenser");  // out of the order: the table is hashed from now on
+  first.find_or_add("41").value = tw::standin::SlotValue::number(41);
+  expect_stages(first, 1, 41);
+  EXPECT_NE(first.find("CONDENSER"), nullptr);
+  ASSERT_TRUE(later.remove("30"));
+  EXPECT_EQ(later.find("30"), nullptr);
+  EXPECT_EQ(later.find("31")->value.GetNumber(), 31);
+}
+
 TEST(ObjectStore, DeletedObjectHandlesAreInvalidAndRecreationKeepsPlace) {
   Report r;
   r.object("A").set("x", "1");
