@@ -10,6 +10,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           rapidjson-dev libcli11-dev
+          # tw-init allocates with mimalloc (the build works without it)
+          libmimalloc-dev
           # tw-init graph -T svg, and the man page made at build time
           graphviz help2man
           # the fuzz targets and the clang sanitizer build
