@@ -48,6 +48,28 @@ double get_stage_value(std::string_view block, std::string_view profile_slot,
   return profile_stage_value(block_object, call_context().simulator_file, profile_slot, stage);
 }
 
+double BlockProfiles::value(std::string_view profile_slot, std::string_view stage) {
+  if (same_text_ignoring_case(stage, "SUBC") || stage.empty()) {
+    return get_stage_value(block_, profile_slot, stage);
+  }
+  std::optional<CvkGenericObject>* profile = nullptr;
+  for (auto& [slot, opened] : profiles_) {
+    if (slot == profile_slot) profile = &opened;
+  }
+  if (profile == nullptr) {
+    profiles_.emplace_back(std::string(profile_slot), std::nullopt);
+    profile = &profiles_.back().second;
+    CvkGenericObject block = open_by_name(block_);
+    std::string profile_name;
+    if (block.IsValid() && block.GetValueWithInheritance(profile_slot, profile_name)) {
+      profile->emplace(block.UserInstance(), call_context().simulator_file, profile_name);
+    }
+  }
+  std::string value;
+  if (!*profile || !(*profile)->IsValid() || !(*profile)->GetValue(stage, value)) return 0.0;
+  return stage_number(value);
+}
+
 void note_stage_not_in_profiles(std::string_view block, std::string_view stage,
                                 std::string_view stream, unsigned values) {
   if (stream.empty()) return;

@@ -15,8 +15,11 @@
 //   read_stage_units(units_object_name, units);   // "PSIA", "DEG F", "LBMOL/H" by default
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/object_store.h"
 
@@ -32,6 +35,23 @@ double profile_stage_value(const CvkValueObject& object, std::string_view file,
 // `stage` is "SUBC" (any letter case).
 double get_stage_value(std::string_view block, std::string_view profile_slot,
                        std::string_view stage);
+
+// The block's stage-profile objects for the look-ups of one driver run: each
+// profile slot of the block is read, and its profile opened, on its first
+// look-up; every look-up reads the stage's value afresh. No step of a driver
+// run writes the block's profile slots or makes or deletes a profile object
+// they name (the subcooled repair renames entries inside a profile, which a
+// "SUBC" look-up does as get_stage_value does).
+class BlockProfiles {
+ public:
+  explicit BlockProfiles(std::string_view block) : block_(block) {}
+  // get_stage_value(block, profile_slot, stage).
+  double value(std::string_view profile_slot, std::string_view stage);
+
+ private:
+  std::string block_;
+  std::vector<std::pair<std::string, std::optional<CvkGenericObject>>> profiles_;  // by slot
+};
 
 // The stage values a stream takes from the block's "Stage pressure" and
 // "Stage temperature" profiles.

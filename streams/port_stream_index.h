@@ -1,9 +1,10 @@
-// The exit and inlet streams of a block as the estimates read them
-// (streams/estimates.h): the block's "Exit Stream", "Inlet Stream", "Exit
-// Stream Stage" and product lists, and each listed stream's vapour fraction,
-// densities and molecular weight, read once for the steps of one driver run
-// that make many streams at the block's stages (the side strippers of a
-// tower), instead of once per stream made.
+// What the streams one driver run makes at a block's stages read of the block
+// again and again, read once for the run instead of once per stream: the
+// exit and inlet streams as the estimates read them (streams/estimates.h) —
+// the block's "Exit Stream", "Inlet Stream", "Exit Stream Stage" and product
+// lists, and each listed stream's vapour fraction, densities and molecular
+// weight —, the block's stage search (`ColumnStageSearch`) and its stage
+// profiles (`BlockProfiles`, column/stage_profiles.h).
 //
 // Lives for one driver run, held by the driver and handed to the estimates;
 // the library keeps nothing of it across calls. The lists are read when the
@@ -38,6 +39,7 @@
 #include <vector>
 
 #include "column/stage_locations.h"
+#include "column/stage_profiles.h"
 #include "host/object_store.h"
 #include "streams/estimates.h"
 
@@ -57,6 +59,8 @@ class PortStreamIndex {
   // The block's stage search, which each stream made at a stage repeats; it
   // answers also when the index is not usable.
   ColumnStageSearch& stage_search() { return stage_search_; }
+  // The block's stage profiles for its stage values (column/stage_profiles.h).
+  BlockProfiles& profiles() { return profiles_; }
 
   // The same answer as port_stream_density(block(), phase, label, stage).
   double port_stream_density(DensityPhase phase, std::string_view label, std::string_view stage);
@@ -112,6 +116,7 @@ class PortStreamIndex {
   List products_[3];              // kProductSlots, in the order read
   std::unordered_map<std::string, std::unique_ptr<Reading>> readings_;
   ColumnStageSearch stage_search_;
+  BlockProfiles profiles_{block_};
 };
 
 }  // namespace tw

@@ -23,6 +23,17 @@ bool contains_ignoring_case(std::string_view text, std::string_view part) {
   return false;
 }
 
+// A block's stage values, through the profiles of the driver run when it
+// keeps them.
+struct StageValues {
+  std::string_view block;
+  BlockProfiles* profiles = nullptr;
+  double operator()(std::string_view profile, std::string_view stage) const {
+    return profiles != nullptr ? profiles->value(profile, stage)
+                               : get_stage_value(block, profile, stage);
+  }
+};
+
 StageUnits block_stage_units(std::string_view block) {
   std::string units_object;
   find_units_object(block, units_object);
@@ -34,10 +45,11 @@ StageUnits block_stage_units(std::string_view block) {
 // One phase's flow at the stage from its flow profile; when the profile gives
 // exactly 0, the flow of the exit stream at the stage, which is already in the
 // internal units. By mass the molar flow is 0, by moles the mass flow.
-void read_phase_flow(std::string_view block, std::string_view profile, std::string_view stage_key,
-                     int phase, std::string_view flow_units, bool mass_basis, double& mass_flow,
-                     double& molar_flow) {
-  const double profile_flow = get_stage_value(block, profile, stage_key);
+void read_phase_flow(const StageValues& stage_value, std::string_view profile,
+                     std::string_view stage_key, int phase, std::string_view flow_units,
+                     bool mass_basis, double& mass_flow, double& molar_flow) {
+  const std::string_view block = stage_value.block;
+  const double profile_flow = stage_value(profile, stage_key);
   if (mass_basis) {
     mass_flow = profile_flow == 0.0 ? exit_stream_mass_flow(block, stage_key, phase)
                                     : convert_slot_units(profile_flow, flow_units, "LB/H");
@@ -52,14 +64,14 @@ void read_phase_flow(std::string_view block, std::string_view profile, std::stri
 // The profile density at the stage in "PCF", or 0 when the profile gives none.
 // Molar densities become mass densities through the stage molecular weight;
 // mass densities are converted from their units.
-double profile_density(std::string_view block, std::string_view density_profile,
+double profile_density(const StageValues& stage_value, std::string_view density_profile,
                        std::string_view molecular_weight_profile, std::string_view stage_key,
                        std::string_view density_units) {
-  double density = get_stage_value(block, density_profile, stage_key);
+  double density = stage_value(density_profile, stage_key);
   if (!(density > 0.0)) return 0.0;
   if (contains_ignoring_case(density_units, "MOL")) {
     density = convert_slot_units(density, density_units, "LBMOL/CF") *
-              get_stage_value(block, molecular_weight_profile, stage_key);
+              stage_value(molecular_weight_profile, stage_key);
   } else {
     density = convert_slot_units(density, density_units, "PCF");
   }
@@ -96,6 +108,9 @@ void read_stage_stream_conditions(std::string_view block, std::string_view stage
   std::string return_key;
   const bool thermosiphon = strip_thermosiphon_label(stages.reboiler_return, return_key) == 1;
   const bool mass_basis = case_sim_type() == 3;
+  const StageValues stage_value{block, index != nullptr && index->block() == block
+                                           ? &index->profiles()
+                                           : nullptr};
 
   CvkSimCaseObject column = open_block(block);
   if (!column.IsValid()) return;
@@ -129,18 +144,18 @@ void read_stage_stream_conditions(std::string_view block, std::string_view stage
   } else if (stage_is_reboiler_inlet && has_vapour_fraction && has_inlet_flow) {
     const StageUnits units = block_stage_units(block);
     conditions.liquid_molar_flow =
-        convert_slot_units(get_stage_value(block, "PRODUCT LIQUID RATES", return_key), units.flow,
+        convert_slot_units(stage_value("PRODUCT LIQUID RATES", return_key), units.flow,
                            "LBMOL/H") +
         inlet_molar_flow;
   } else {
     const StageUnits units = block_stage_units(block);
-    conditions.pressure = convert_slot_units(get_stage_value(block, "Stage pressure", stage_key),
+    conditions.pressure = convert_slot_units(stage_value("Stage pressure", stage_key),
                                              units.pressure, "PSIA");
-    conditions.temperature = convert_slot_units(
-        get_stage_value(block, "Stage temperature", stage_key), units.temperature, "DEG F");
-    read_phase_flow(block, "STAGE VAPOR FLOW RATES", stage_key, kVapourPhase, units.flow,
+    conditions.temperature = convert_slot_units(stage_value("Stage temperature", stage_key),
+                                                units.temperature, "DEG F");
+    read_phase_flow(stage_value, "STAGE VAPOR FLOW RATES", stage_key, kVapourPhase, units.flow,
                     mass_basis, conditions.vapour_mass_flow, conditions.vapour_molar_flow);
-    read_phase_flow(block, "STAGE LIQUID FLOW RATES", stage_key, kLiquidPhase, units.flow,
+    read_phase_flow(stage_value, "STAGE LIQUID FLOW RATES", stage_key, kLiquidPhase, units.flow,
                     mass_basis, conditions.liquid_mass_flow, conditions.liquid_molar_flow);
   }
 
@@ -148,14 +163,14 @@ void read_stage_stream_conditions(std::string_view block, std::string_view stage
 
   std::string density_units;
   column.GetValue("STAGE DENSITY UNITS", density_units);
-  conditions.liquid_density = profile_density(block, "STAGE LIQUID DENSITY",
+  conditions.liquid_density = profile_density(stage_value, "STAGE LIQUID DENSITY",
                                               "STAGE LIQUID MOLECULAR WEIGHT", stage_key,
                                               density_units);
   if (conditions.liquid_density <= 0.0) {
     conditions.liquid_density = 0.0;
     stage_liquid_density(block, conditions.liquid_density, stream_label, stage_key, index);
   }
-  conditions.vapour_density = profile_density(block, "STAGE VAPOUR DENSITY",
+  conditions.vapour_density = profile_density(stage_value, "STAGE VAPOUR DENSITY",
                                               "STAGE VAPOUR MOLECULAR WEIGHT", stage_key,
                                               density_units);
   if (conditions.vapour_density <= 0.0) {

@@ -216,5 +216,33 @@ TEST(SlotToText, EachKindOfValue) {
   }
 }
 
+// The profiles a driver run keeps answer as get_stage_value does, also after
+// the subcooled repair has renamed a profile's entry, read twice over.
+TEST(BlockProfiles, AnswerAsTheStageValueQuery) {
+  Report r(SimulatorType{1});
+  r.object("COLUMN DEFAULTS").set("STAGE TEMPERATURE", "T-1 T");
+  r.object("T-1")
+      .inherits("COLUMN DEFAULTS")
+      .set("STAGE PRESSURE", "T-1 P")
+      .set("STAGE LIQUID FLOW RATES", "T-1 L")
+      .set("TRAY DUTY", "NO SUCH PROFILE");
+  r.profile("T-1 P", {{"1", "14.7"}, {"2", "abc"}, {"12", "18.25"}});
+  r.profile("T-1 T", {{"1", "100"}});
+  r.profile("T-1 L", {{"SUBC 1", "5"}, {"1", "7"}});
+  r.enter();
+  BlockProfiles kept("T-1");
+  BlockProfiles missing_block("T-9");
+  for (int round = 0; round < 2; ++round) {
+    for (const char* slot : {"STAGE PRESSURE", "STAGE TEMPERATURE", "STAGE LIQUID FLOW RATES",
+                             "TRAY DUTY", "NO SUCH SLOT"}) {
+      for (const char* stage : {"1", "2", "12", "13", "", "SUBC"}) {
+        SCOPED_TRACE(std::string(slot) + " at " + stage);
+        EXPECT_EQ(kept.value(slot, stage), get_stage_value("T-1", slot, stage));
+        EXPECT_EQ(missing_block.value(slot, stage), 0.0);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tw
