@@ -1,13 +1,16 @@
 #include "standin/units.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
 
 #include "host/services.h"
 #include "standin/object_data.h"
 #include "standin/session.h"
+#include "standin/text_index.h"
 
 namespace tw::standin {
 
@@ -387,11 +390,56 @@ const char* dimension_name(Dimension dimension) {
   return "unknown";
 }
 
+namespace {
+
+// Two unit names as a conversion needs them: whether they are the same unit,
+// their units, and the power of ten between two known units of one
+// dimension whose factors differ by one.
+struct UnitPair {
+  bool filled = false;   // false: no pair yet
+  std::string from, to;  // as given
+  bool same = false;
+  const Unit* from_unit = nullptr;
+  const Unit* to_unit = nullptr;
+  std::optional<int> power_of_ten;
+};
+
+UnitPair resolve(std::string_view from, std::string_view to) {
+  UnitPair pair;
+  pair.filled = true;
+  pair.from = from;
+  pair.to = to;
+  pair.same = normalise_unit_name(from) == normalise_unit_name(to);
+  if (pair.same) return pair;
+  pair.from_unit = find_unit(from);
+  pair.to_unit = find_unit(to);
+  if (pair.from_unit != nullptr && pair.to_unit != nullptr && pair.from_unit->dimension == pair.to_unit->dimension) {
+    pair.power_of_ten = power_of_ten_exponent(pair.from_unit->factor / pair.to_unit->factor);
+  }
+  return pair;
+}
+
+// The pair of those names: a library converts between the same few dozen
+// names again and again, so resolved pairs are kept, per thread, each in
+// the place its names hash to.
+const UnitPair& unit_pair(std::string_view from, std::string_view to) {
+  constexpr std::size_t kKept = 64;
+  thread_local std::array<UnitPair, kKept> kept;
+  const std::uint64_t hash = hash_text(from) * 0x9E3779B97F4A7C15ULL + hash_text(to);
+  UnitPair& pair = kept[(hash ^ (hash >> 29)) % kKept];
+  if (!pair.filled || pair.from != from || pair.to != to) pair = resolve(from, to);
+  return pair;
+}
+
+}  // namespace
+
 std::optional<double> convert_units(double value, std::string_view from, std::string_view to,
                                     std::string* problem) {
-  if (normalise_unit_name(from) == normalise_unit_name(to)) return value;
-  const Unit* from_unit = find_unit(from);
-  const Unit* to_unit = find_unit(to);
+  if (from == to) return value;  // the same name, no need to resolve it
+  const UnitPair& pair = unit_pair(from, to);
+  if (pair.same) return value;
+  const Unit* from_unit = pair.from_unit;
+  const Unit* to_unit = pair.to_unit;
   auto explain = [&](const std::string& why) {
     if (problem != nullptr) {
       *problem = "Units \"" + std::string(from) + "\" to \"" + std::string(to) + "\": " + why +
@@ -410,7 +458,7 @@ std::optional<double> convert_units(double value, std::string_view from, std::st
   // back; the others through the SI unit.
   const double shifted = value + from_unit->offset;
   double converted = 0.0;
-  if (const std::optional<int> n = power_of_ten_exponent(from_unit->factor / to_unit->factor)) {
+  if (const std::optional<int> n = pair.power_of_ten) {
     const double power = kExactPowersOfTen[std::abs(*n)];
     converted = *n >= 0 ? shifted * power : shifted / power;
   } else {

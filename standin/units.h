@@ -11,6 +11,10 @@
 // standard atmosphere.
 //
 //   std::optional<double> c = convert_units(212.0, "DEG F", "DEG C");   // 100
+//
+// Thread safety: the registry is never changed once made, and
+// `convert_units` keeps the pairs of names it resolved last in a cache of
+// each thread's own, so every function here may be called from any thread.
 #pragma once
 
 #include <optional>
