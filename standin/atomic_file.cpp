@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -191,6 +192,9 @@ void AtomicFile::forget_unfinished() {
 }
 
 void AtomicFile::discard() {
+  if (flushing_.valid()) flushing_.wait();  // the flush uses the descriptor
+  flushing_ = {};
+  flushed_ = 0;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   written_ = 0;
@@ -249,7 +253,35 @@ bool AtomicFile::write(std::string_view text, std::string& error) {
                       SYNC_FILE_RANGE_WRITE);
     handed_to_disk_ = written_;
   }
+  if (!temporary_.empty() && written_ - flushed_ >= kFlushEarly && !flush_early()) {
+    return fail("cannot flush " + target_.string(), error);
+  }
   return true;
+}
+
+bool AtomicFile::flush_early() {
+  if (flushing_.valid()) {
+    if (flushing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+    if (!end_early_flush()) return false;
+  }
+  try {
+    const int fd = fd_;
+    flushing_ = std::async(std::launch::async, [fd] { return ::fdatasync(fd) == 0 ? 0 : errno; });
+    flushed_ = written_;
+  } catch (const std::system_error&) {
+    // No thread to flush on: the flush at commit does it all.
+  }
+  return true;
+}
+
+bool AtomicFile::end_early_flush() {
+  if (!flushing_.valid()) return true;
+  // A failure the background flush saw is not seen again by a later flush of
+  // the same file: it fails the write here.
+  const int failed = flushing_.get();
+  if (failed == 0) return true;
+  errno = failed;
+  return false;
 }
 
 bool AtomicFile::commit(std::string& error) {
@@ -260,7 +292,7 @@ bool AtomicFile::commit(std::string& error) {
     return true;
   }
   if (::fchmod(fd_, mode_) != 0) return fail("cannot set the mode of " + target_.string(), error);
-  if (::fsync(fd_) != 0) return fail("cannot flush " + target_.string(), error);
+  if (!end_early_flush() || ::fsync(fd_) != 0) return fail("cannot flush " + target_.string(), error);
   int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) return fail("cannot close " + target_.string(), error);

@@ -28,6 +28,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -46,8 +47,11 @@ class AtomicFile {
   bool open(const std::filesystem::path& target, std::string& error);
   // Appends `text`; may be called any number of times between `open` and
   // `commit`. On failure the temporary is removed and `error` set. Every
-  // few MiB the system is asked to start writing the text to disk, so that
-  // the flush at `commit` has little left to wait for.
+  // few MiB the system is asked to start writing the text to disk, and
+  // every few more the text written so far is flushed to the disk in the
+  // background (one flush at a time, on a thread of its own), so that the
+  // flush at `commit` has little left to wait for: the disk's flush costs
+  // time in proportion to what it has to take.
   bool write(std::string_view text, std::string& error);
   // Flushes and renames the temporary over the target (or closes the device).
   // On failure the temporary is removed, the target left as it was.
@@ -57,6 +61,11 @@ class AtomicFile {
   bool fail(const std::string& what, std::string& error);
   void discard();
   void forget_unfinished();
+  // Starts flushing what is written when the flush before has ended; false
+  // (errno set) when the flush before failed.
+  bool flush_early();
+  // Waits for the background flush, if any; false (errno set) when it failed.
+  bool end_early_flush();
 
   std::filesystem::path target_;  // symbolic links followed
   std::string temporary_;  // empty when writing straight into a device or pipe
@@ -67,6 +76,11 @@ class AtomicFile {
   std::size_t written_ = 0;
   std::size_t handed_to_disk_ = 0;
   static constexpr std::size_t kHandToDisk = std::size_t{4} << 20;
+  // The background flush (its errno, 0 when it succeeded) and how many bytes
+  // were written when it started.
+  std::future<int> flushing_;
+  std::size_t flushed_ = 0;
+  static constexpr std::size_t kFlushEarly = std::size_t{8} << 20;
 };
 
 // open + write + commit in one call.

@@ -44,12 +44,13 @@ TEST_F(AtomicFileTest, PiecesAppearTogetherOnCommit) {
 }
 
 TEST_F(AtomicFileTest, ManyMegabytesArriveWhole) {
-  // Past the size at which the disk is asked to start taking the text.
+  // Past the sizes at which the disk is asked to start taking the text and
+  // at which the text so far is flushed in the background, twice over.
   std::string error;
   AtomicFile out;
   std::string expected;
   ASSERT_TRUE(out.open(target_, error)) << error;
-  for (char letter = 'a'; letter < 'k'; ++letter) {
+  for (char letter = 'a'; letter < 'u'; ++letter) {
     const std::string piece(std::size_t{1} << 20, letter);
     ASSERT_TRUE(out.write(piece, error)) << error;
     expected += piece;
@@ -66,6 +67,8 @@ TEST_F(AtomicFileTest, AbandonedWriteKeepsTheOldFile) {
     AtomicFile out;
     ASSERT_TRUE(out.open(target_, error)) << error;
     ASSERT_TRUE(out.write("partial", error)) << error;
+    // Enough for a background flush, which the abandoned write waits for.
+    ASSERT_TRUE(out.write(std::string(std::size_t{9} << 20, 'x'), error)) << error;
     EXPECT_EQ(entries(), 2u);  // the temporary beside the target
   }
   EXPECT_EQ(read(target_), "old");
