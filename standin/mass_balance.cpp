@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -11,14 +13,24 @@
 namespace tw::standin {
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
 
-// The list's entries; a text slot as one entry.
-std::vector<std::string> streams_of(const CvkObjectData& block, const char* list) {
+// The list's entries, seen in the block's own slot; a text slot as one entry.
+std::vector<std::string_view> streams_of(const CvkObjectData& block, const char* list) {
   const Slot* slot = block.slots.find(list);
   if (slot == nullptr) return {};
-  if (slot->value.IsList()) return slot->value.GetList();
-  if (slot->value.IsText()) return {slot->value.GetText()};
+  if (slot->value.IsList()) {
+    const std::vector<std::string>& items = slot->value.GetList();
+    return {items.begin(), items.end()};
+  }
+  if (slot->value.IsText()) return {slot->value.text()};
   return {};
 }
 
@@ -44,8 +56,8 @@ std::optional<double> mass_flow(const CvkObjectData& stream, const std::string& 
 // Adds the mass flows of one list's streams; false (`missing` set) when one is not there.
 bool add_flows(const Session& session, const CvkObjectData& block, const char* list,
                MassBalanceRecord& balance, double& sum, std::size_t& count) {
-  std::unordered_set<std::string> seen;
-  for (const std::string& name : streams_of(block, list)) {
+  std::unordered_set<std::string_view> seen;
+  for (const std::string_view name : streams_of(block, list)) {
     if (name.empty() || !seen.insert(name).second) continue;
     std::shared_ptr<CvkObjectData> stream = session.find(name);
     if (stream == nullptr) stream = session.find(name, true);
