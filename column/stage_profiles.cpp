@@ -98,20 +98,22 @@ void find_units_object(std::string_view block, std::string& out) {
   if (block_object.GetValue("units object reference", reference)) out = reference;
 }
 
-void read_stage_units(std::string_view units_object, StageUnits& units) {
+bool read_stage_units(std::string_view units_object, StageUnits& units) {
   units = StageUnits{};
   CvkGenericObject source = open_by_name(units_object);
   if (!source.IsValid()) {
     notice_write(kNoticeDefaultTaken, "the stage units object \"" + std::string(units_object) +
                                           "\" is missing: PSIA, DEG F and LBMOL/H assumed");
-    return;
+    return false;
   }
+  bool complete = true;
   // A missing units slot takes the English default; the host records that.
   auto read = [&](const char* slot, std::string& out) {
     std::string text;
     if (source.GetValueWithInheritance(slot, text)) {
       out = text;
     } else {
+      complete = false;
       notice_write(kNoticeDefaultTaken, "\"" + std::string(slot) + "\" of " +
                                             std::string(units_object) + " is missing: \"" + out +
                                             "\" assumed");
@@ -120,6 +122,25 @@ void read_stage_units(std::string_view units_object, StageUnits& units) {
   read("stage flow rate units", units.flow);
   read("stage pressure units", units.pressure);
   read("stage temperature units", units.temperature);
+  return complete;
+}
+
+StageUnits BlockProfiles::stage_units() {
+  if (units_) return *units_;
+  std::string units_object;
+  find_units_object(block_, units_object);
+  StageUnits units;
+  if (read_stage_units(units_object, units) && units_object == block_) units_ = units;
+  return units;
+}
+
+const std::string& BlockProfiles::density_units(const CvkValueObject& block) {
+  if (!density_units_) {
+    std::string units;
+    block.GetValue("STAGE DENSITY UNITS", units);
+    density_units_ = std::move(units);
+  }
+  return *density_units_;
 }
 
 StageState read_stage_state(std::string_view block, std::string_view stage,

@@ -36,6 +36,12 @@ double profile_stage_value(const CvkValueObject& object, std::string_view file,
 double get_stage_value(std::string_view block, std::string_view profile_slot,
                        std::string_view stage);
 
+struct StageUnits {
+  std::string pressure = "PSIA";
+  std::string temperature = "DEG F";
+  std::string flow = "LBMOL/H";
+};
+
 // The block's stage-profile objects for the look-ups of one driver run: each
 // profile slot of the block is read, and its profile opened, on its first
 // look-up; every look-up reads the stage's value afresh. No step of a driver
@@ -47,9 +53,19 @@ class BlockProfiles {
   explicit BlockProfiles(std::string_view block) : block_(block) {}
   // get_stage_value(block, profile_slot, stage).
   double value(std::string_view profile_slot, std::string_view stage);
+  // read_stage_units of the block's units object (find_units_object). Kept
+  // for the run once the block itself holds all three units, which no step
+  // writes; read again on every call otherwise, so the host is told of each
+  // default taken as often as without it.
+  StageUnits stage_units();
+  // The block's "STAGE DENSITY UNITS" (empty when missing), read of `block`
+  // (the block opened) on the first call; no step writes it.
+  const std::string& density_units(const CvkValueObject& block);
 
  private:
   std::string block_;
+  std::optional<StageUnits> units_;
+  std::optional<std::string> density_units_;
   std::vector<std::pair<std::string, std::optional<CvkGenericObject>>> profiles_;  // by slot
 };
 
@@ -70,14 +86,10 @@ void note_stage_not_in_profiles(std::string_view block, std::string_view stage,
 // "units object reference" under simulator type 6, else the block itself.
 void find_units_object(std::string_view block, std::string& out);
 
-struct StageUnits {
-  std::string pressure = "PSIA";
-  std::string temperature = "DEG F";
-  std::string flow = "LBMOL/H";
-};
 // Reads "stage pressure units", "stage temperature units" and "stage flow rate
 // units"; each missing one (or all, without the object) takes its default.
-void read_stage_units(std::string_view units_object, StageUnits& units);
+// True when the object holds all three.
+bool read_stage_units(std::string_view units_object, StageUnits& units);
 
 // The pressure ("PSIA"), temperature ("DEG F") and the molar flow
 // ("LBMOL/H") of `flow_profile` at `stage` of the block's "Stage pressure"

@@ -34,9 +34,10 @@ struct StageValues {
   }
 };
 
-StageUnits block_stage_units(std::string_view block) {
+StageUnits block_stage_units(const StageValues& stage_value) {
+  if (stage_value.profiles != nullptr) return stage_value.profiles->stage_units();
   std::string units_object;
-  find_units_object(block, units_object);
+  find_units_object(stage_value.block, units_object);
   StageUnits units;
   read_stage_units(units_object, units);
   return units;
@@ -142,13 +143,13 @@ void read_stage_stream_conditions(std::string_view block, std::string_view stage
     conditions.vapour_molar_flow =
         exit_vapour_fraction > 0.0 ? exit_vapour_fraction * inlet_molar_flow : 0.0;
   } else if (stage_is_reboiler_inlet && has_vapour_fraction && has_inlet_flow) {
-    const StageUnits units = block_stage_units(block);
+    const StageUnits units = block_stage_units(stage_value);
     conditions.liquid_molar_flow =
         convert_slot_units(stage_value("PRODUCT LIQUID RATES", return_key), units.flow,
                            "LBMOL/H") +
         inlet_molar_flow;
   } else {
-    const StageUnits units = block_stage_units(block);
+    const StageUnits units = block_stage_units(stage_value);
     conditions.pressure = convert_slot_units(stage_value("Stage pressure", stage_key),
                                              units.pressure, "PSIA");
     conditions.temperature = convert_slot_units(stage_value("Stage temperature", stage_key),
@@ -161,8 +162,10 @@ void read_stage_stream_conditions(std::string_view block, std::string_view stage
 
   product_molecular_weight_range(block, conditions.heaviest_mw, conditions.lightest_mw, index);
 
-  std::string density_units;
-  column.GetValue("STAGE DENSITY UNITS", density_units);
+  std::string read_units;
+  if (stage_value.profiles == nullptr) column.GetValue("STAGE DENSITY UNITS", read_units);
+  const std::string& density_units =
+      stage_value.profiles != nullptr ? stage_value.profiles->density_units(column) : read_units;
   conditions.liquid_density = profile_density(stage_value, "STAGE LIQUID DENSITY",
                                               "STAGE LIQUID MOLECULAR WEIGHT", stage_key,
                                               density_units);
