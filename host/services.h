@@ -32,8 +32,10 @@ void list2_delete(HostList* list);
 long list2_length(const HostList* list);
 // The text of item `index` (from 0), or null past the end.
 const std::string* list2_get_item(const HostList* list, long index);
-// The value paired with `key` (exact text) in parallel name and value lists,
-// or null; `tag` (may be null) receives the value item's tag.
+// The value paired with `key` in parallel name and value lists, or null;
+// `tag` (may be null) receives the value item's tag. The key's letter case
+// is ignored, as for slot names: the lists of a loaded object are its slot
+// names and values.
 const std::string* list2_get_slot_value(const HostList* names, const HostList* values,
                                         std::string_view key, std::intptr_t* tag);
 // Removes the pair of `key` from parallel name and value lists.
