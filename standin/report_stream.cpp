@@ -64,17 +64,22 @@ void ReportStream::count_lines(const char* to) const {
   if (to <= counted_) return;
   bytes_counted_ += static_cast<std::size_t>(to - counted_);
   lines_ += count_breaks(counted_, to);
-  const void* last = ::memrchr(counted_, '\n', static_cast<std::size_t>(to - counted_));
-  if (last != nullptr) {
-    const char* last_break = static_cast<const char*>(last);
-    const void* before = ::memrchr(counted_, '\n', static_cast<std::size_t>(last_break - counted_));
-    if (before != nullptr) {
-      previous_line_start_ =
-          piece_offset_ + static_cast<std::size_t>(static_cast<const char*>(before) - buffer_.get()) + 1;
-    } else {
-      previous_line_start_ = line_start_;
+  // The starts of the last lines begun in this stretch, the nearest first,
+  // then those known before it.
+  std::array<std::size_t, kEarlierLines + 1> starts{};
+  std::size_t found = 0;
+  for (const char* end = to; found < starts.size();) {
+    const void* last = ::memrchr(counted_, '\n', static_cast<std::size_t>(end - counted_));
+    if (last == nullptr) break;
+    end = static_cast<const char*>(last);
+    starts[found++] = piece_offset_ + static_cast<std::size_t>(end - buffer_.get()) + 1;
+  }
+  if (found > 0) {
+    for (std::size_t i = found; i < starts.size(); ++i) {
+      starts[i] = i == found ? line_start_ : earlier_starts_[i - found - 1];
     }
-    line_start_ = piece_offset_ + static_cast<std::size_t>(last_break - buffer_.get()) + 1;
+    line_start_ = starts[0];
+    std::copy(starts.begin() + 1, starts.end(), earlier_starts_.begin());
   }
   counted_ = to;
 }
@@ -85,7 +90,7 @@ void ReportStream::next_piece() {
   piece_offset_ += static_cast<std::size_t>(end_ - buffer_.get());
   piece_lines_ = lines_;
   piece_line_start_ = line_start_;
-  piece_previous_line_start_ = previous_line_start_;
+  piece_earlier_starts_ = earlier_starts_;
 
   std::size_t size = 0;
   if (file_ != nullptr) {
@@ -154,14 +159,16 @@ void ReportStream::zero_exponents_of_zeros(char* from, const char* to) {
 TextPlace ReportStream::place(std::size_t offset) const {
   if (offset < piece_offset_) {
     // The start of the token being read, in the piece before: on the line
-    // running into this piece, or on the one before it when the token took
-    // the line break that ended the piece before.
-    if (offset >= piece_line_start_ || piece_lines_ == 0) {
-      std::size_t column = offset >= piece_line_start_ ? offset - piece_line_start_ : 0;
-      return TextPlace{piece_lines_ + 1, static_cast<long>(column) + 1};
+    // running into this piece, or on one of the lines before it when the
+    // token took the line breaks that ended the piece before.
+    long line = piece_lines_ + 1;
+    std::size_t start = piece_line_start_;
+    for (std::size_t i = 0; i < kEarlierLines && offset < start && line > 1; ++i) {
+      start = piece_earlier_starts_[i];
+      --line;
     }
-    std::size_t column = offset >= piece_previous_line_start_ ? offset - piece_previous_line_start_ : 0;
-    return TextPlace{piece_lines_, static_cast<long>(column) + 1};
+    std::size_t column = offset >= start ? offset - start : 0;
+    return TextPlace{line, static_cast<long>(column) + 1};
   }
   const char* at = buffer_.get() + std::min(offset - piece_offset_, static_cast<std::size_t>(end_ - buffer_.get()));
   if (at < counted_) {
@@ -169,7 +176,7 @@ TextPlace ReportStream::place(std::size_t offset) const {
     counted_ = buffer_.get();
     lines_ = piece_lines_;
     line_start_ = piece_line_start_;
-    previous_line_start_ = piece_previous_line_start_;
+    earlier_starts_ = piece_earlier_starts_;
   }
   count_lines(at);
   return TextPlace{lines_ + 1, static_cast<long>(offset - line_start_) + 1};

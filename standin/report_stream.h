@@ -22,6 +22,7 @@
 //   TextPlace place = stream.place(stream.Tell());
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <memory>
@@ -62,9 +63,10 @@ class ReportStream {
   std::size_t PutEnd(Ch*) { return 0; }
 
   // The line and column of `offset`, a place in the piece being read or in
-  // the two lines just before it (the start of the token being read: a
-  // token that a piece boundary splits may have taken the line break that
-  // ended the piece before, as a bad UTF-8 sequence in a text does).
+  // the lines just before it (the start of the token being read: a token
+  // that a piece boundary splits may have taken the line breaks that ended
+  // the piece before, as a bad UTF-8 sequence in a text does with up to
+  // three bytes after its lead).
   TextPlace place(std::size_t offset) const;
   // Offset of the first NUL byte read so far, or kNoNul.
   std::size_t first_nul() const { return first_nul_; }
@@ -91,13 +93,17 @@ class ReportStream {
   std::size_t piece_offset_ = 0;     // offset of the piece in the report
   long piece_lines_ = 0;             // line breaks before the piece
   std::size_t piece_line_start_ = 0; // offset where the line running into the piece starts
-  std::size_t piece_previous_line_start_ = 0; // offset where the line before that one starts
+  // Where the lines before a line start, the nearest first: as many as the
+  // bytes after a UTF-8 lead byte, which a bad sequence takes.
+  static constexpr std::size_t kEarlierLines = 3;
+  using EarlierStarts = std::array<std::size_t, kEarlierLines>;
+  EarlierStarts piece_earlier_starts_{};  // of the lines before the one running into the piece
   // Lines are counted as far as places were asked for, and to the end of
   // each piece when the next is read.
   mutable const char* counted_ = nullptr;
   mutable long lines_ = 0;           // line breaks before counted_
   mutable std::size_t line_start_ = 0;
-  mutable std::size_t previous_line_start_ = 0;  // start of the line before line_start_'s
+  mutable EarlierStarts earlier_starts_{};  // of the lines before line_start_'s
   mutable std::size_t bytes_counted_ = 0;
   std::size_t first_nul_ = kNoNul;
   // Where the bytes seen so far end: outside texts, in a text (just after

@@ -60,6 +60,34 @@ TEST(ReportStream, APlaceBeforeTheLineBreakThatEndedThePieceBefore) {
   EXPECT_EQ(place.column, 2);
 }
 
+TEST(ReportStream, APlaceBeforeSeveralLineBreaksThatEndedThePieceBefore) {
+  // A bad UTF-8 sequence takes up to three bytes after its lead: all three
+  // may be line breaks, the last ending the piece. Its lead is then three
+  // lines before the one running into the new piece.
+  constexpr std::size_t kPiece = tw::standin::kReferenceReaderPiece;
+  const std::string first = std::string(10, 'x') + "\n";
+  const std::string text = first + std::string(kPiece - 3 - first.size(), 'y') + "\n\n\nzzz\n";
+  ASSERT_EQ(text.substr(kPiece - 3, 3), "\n\n\n");
+  ReportStream stream(text);
+  while (stream.Tell() < kPiece + 2) stream.Take();
+  struct Case {
+    std::size_t offset;
+    long line, column;
+  };
+  const Case cases[] = {
+      {kPiece - 4, 2, static_cast<long>(kPiece - 4 - first.size()) + 1},  // the lead, on line 2
+      {first.size(), 2, 1},
+      {kPiece - 2, 3, 1},
+      {kPiece - 1, 4, 1},
+      {kPiece + 1, 5, 2},
+  };
+  for (const Case& c : cases) {
+    tw::standin::TextPlace place = stream.place(c.offset);
+    EXPECT_EQ(place.line, c.line) << c.offset;
+    EXPECT_EQ(place.column, c.column) << c.offset;
+  }
+}
+
 TEST(ReportStream, SkipsAByteOrderMarkAndNotesTheFirstNul) {
   const std::string text = std::string("\xEF\xBB\xBF{\n \"a\"") + '\0' + "}";
   ReportStream stream(text);
